@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+
+// The title every message box carries when it is given none.
+inline const QString ApplicationTitle = QStringLiteral("KLV480");
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Critical, Exclamation, Question, Information };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct MessageBoxRequest
+{
+    QString text;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    QString title; // empty: ApplicationTitle
+    std::optional<MsgAnswer> defaultButton;
+};
+
+struct FileDialogRequest
+{
+    QString presetPath;       // the file-name field's preset, a full path or pattern
+    QString filter;           // description and pattern joined by "|"
+    QString defaultExtension; // added to a name typed without one (save only)
+};
+
+// Every message box, input box, file dialog and printer dialog of the
+// program goes through this interface, so that tests can answer them and
+// see what was shown.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    virtual MsgAnswer messageBox(const MessageBoxRequest &request) = 0;
+    // The typed text; Cancel gives an empty text.
+    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+    // The chosen full path, or none when the user cancels.
+    virtual std::optional<QString> openFileName(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogRequest &request) = 0;
+    // Lets the user set up the printer; false when the user cancels.
+    virtual bool choosePrinter(QPrinter &printer) = 0;
+
+    MsgAnswer message(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                      const QString &title = QString())
+    {
+        return messageBox({text, buttons, icon, title, std::nullopt});
+    }
+};

@@ -1,0 +1,58 @@
+#include "modRegistry.h"
+
+#include "BandPlan.h"
+#include "modPublics.h"
+
+#include <QSettings>
+
+namespace modRegistry {
+
+namespace {
+QSettings Store()
+{
+    return QSettings(QStringLiteral("KLV480"), QStringLiteral("KLV480"));
+}
+
+QString Path(const QString &section, const QString &key)
+{
+    return section + u'/' + key;
+}
+} // namespace
+
+QString GetSetting(const QString &section, const QString &key, const QString &defaultValue)
+{
+    // A value that is not text (a list written by hand, say) reads as its
+    // text form, or as empty, and never fails.
+    return Store().value(Path(section, key), defaultValue).toString();
+}
+
+void SaveSetting(const QString &section, const QString &key, const QString &value)
+{
+    QSettings store = Store();
+    store.setValue(Path(section, key), value);
+    store.sync();
+}
+
+void SaveBand(qint16 band)
+{
+    SaveSetting(QStringLiteral("FreqBand"), QStringLiteral("Band"), QString::number(band));
+}
+
+void SavePort(const QString &portText)
+{
+    SaveSetting(QStringLiteral("ComPort"), QStringLiteral("Port"), portText);
+}
+
+} // namespace modRegistry
+
+void LoadSettings(modPublics &pub)
+{
+    pub.ComPortText = modRegistry::GetSetting(QStringLiteral("ComPort"), QStringLiteral("Port"), QStringLiteral("1"));
+
+    bool isNumber = false;
+    const int band =
+        modRegistry::GetSetting(QStringLiteral("FreqBand"), QStringLiteral("Band"), QStringLiteral("1"))
+            .trimmed()
+            .toInt(&isNumber);
+    pub.Band.FreqBand = static_cast<qint16>(isNumber && IsValidBand(band) ? band : DefaultBand);
+}
