@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite: once as
-# built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then runs every fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,3 +12,6 @@ echo "== Test suite"
 
 echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/test-sanitizers.sh
+
+echo "== Fuzz targets"
+scripts/fuzz.sh
