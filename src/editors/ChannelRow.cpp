@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,17 @@ void PlaceTwips(QWidget &control, int left, int top, int width, int height)
     const QWidget *reference = &control;
     control.setGeometry(TwipsToPixels(left, reference), TwipsToPixels(top, reference),
                         TwipsToPixels(width, reference), TwipsToPixels(height, reference));
+}
+
+// The fixed-pitch fonts at hand may need more room for nine characters than
+// the design's width gives; a clipped frequency would be unreadable.
+int FreqBoxWidthForText(const QLineEdit &box)
+{
+    constexpr int innerMargin = 2; // what a line edit keeps free on each side of its text
+    constexpr int cursorWidth = 2;
+    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    const int text = box.fontMetrics().horizontalAdvance(QStringLiteral("000.00000"));
+    return text + 2 * (frame + innerMargin) + cursorWidth;
 }
 
 } // namespace
@@ -53,6 +67,7 @@ ChannelRow ChannelRow::build(QWidget &form, int row)
     controls.mbChan->setInputMask(QStringLiteral("999.99999"));
     controls.mbChan->setFont(CourierFont(12));
     PlaceTwips(*controls.mbChan, FreqLeft, top, FreqWidth, RowHeight);
+    controls.mbChan->setFixedWidth(std::max(controls.mbChan->width(), FreqBoxWidthForText(*controls.mbChan)));
 
     controls.chkOffset = new OffsetCheckBox(&form);
     controls.chkOffset->setObjectName(RowControlName("chkOffset", row));
@@ -81,4 +96,9 @@ void ChannelRow::setVisible(bool visible, bool withOffset) const
     chkOffset->setVisible(visible && withOffset);
     cmbSquelch->setVisible(visible);
     cmbCode->setVisible(visible);
+}
+
+std::array<QWidget *, 4> ChannelRow::focusOrder() const
+{
+    return {mbChan, chkOffset, cmbSquelch, cmbCode};
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 class OffsetCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,6 +24,9 @@ struct ChannelRow
     static ChannelRow build(QWidget &form, int row);
 
     void setVisible(bool visible, bool withOffset) const;
+
+    // The row's controls that take the focus, in focus order.
+    std::array<QWidget *, 4> focusOrder() const;
 };
 
 QString RowControlName(const char *arrayName, int row);

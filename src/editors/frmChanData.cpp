@@ -113,9 +113,7 @@ void frmChanData::buildRows()
         ChannelRow &controls = m_rows[row];
         controls = ChannelRow::build(*this, row);
 
-        for (QWidget *control : {static_cast<QWidget *>(controls.mbChan), static_cast<QWidget *>(controls.chkOffset),
-                                 static_cast<QWidget *>(controls.cmbSquelch),
-                                 static_cast<QWidget *>(controls.cmbCode)}) {
+        for (QWidget *control : controls.focusOrder()) {
             if (previous)
                 setTabOrder(previous, control);
             previous = control;
@@ -162,6 +160,22 @@ void frmChanData::load()
     m_offsetHeading->setVisible(band1);
     for (int row = 0; row < ChannelTotal; ++row)
         loadRow(row, band1);
+    focusFirstControl();
+}
+
+void frmChanData::focusFirstControl()
+{
+    // The window would otherwise offer the focus to the first control in
+    // focus order even when that one is hidden or closed to input.
+    for (const ChannelRow &controls : m_rows) {
+        for (QWidget *control : controls.focusOrder()) {
+            if (!control->isHidden() && control->isEnabled()) {
+                control->setFocus();
+                return;
+            }
+        }
+    }
+    m_ok->setFocus();
 }
 
 void frmChanData::loadRow(int row, bool band1)

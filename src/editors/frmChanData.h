@@ -35,6 +35,7 @@ private:
     void loadRow(int row, bool band1);
     void loadFrequency(int row);
     void loadSquelch(int row, const ChannelRecord &record);
+    void focusFirstControl();
 
     bool takeOverFrequency(int row);
     bool focusedBoxLetsGo();

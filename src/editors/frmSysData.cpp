@@ -163,6 +163,7 @@ void frmSysData::load()
 
     const ImageBytes &image = m_context.pub.RadioImage;
     m_file->setText(NameFieldText(image));
+    m_file->setCursorPosition(0);
     m_nameShownAsStored = NameFieldShowsStoredName(image);
 
     const qint16 band = m_context.pub.Band.FreqBand;

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QMdiSubWindow;
 class QWidget;
 
 // What a user does with the editors' controls, through mouse and keyboard.
@@ -14,6 +15,9 @@ bool PickEntry(QComboBox *list, int position);
 
 // Clicks into the box, selects its contents and types the text over them.
 void TypeInto(QLineEdit *box, const QString &text);
+
+// Clicks the close button in the child window's title bar.
+void ClickCloseBox(QMdiSubWindow *window);
 
 // Presses Tab in the widget that has the focus.
 void PressTab();
