@@ -2,16 +2,15 @@
 
 #include "AppContext.h"
 #include "ChanDataLayout.h"
+#include "ChannelRowDisplay.h"
 #include "ChildWindows.h"
 #include "Dialogs.h"
 #include "EditorCommands.h"
 #include "FreqTakeOver.h"
-#include "FreqText.h"
 #include "HelpTopicOnFocus.h"
 #include "HelpTopics.h"
 #include "OffsetCheckBox.h"
 #include "SquelchCodes.h"
-#include "StoredListValue.h"
 #include "Twips.h"
 #include "modPublics.h"
 
@@ -37,17 +36,6 @@ QLabel *MakeHeading(QWidget &form, const QString &name, const QString &text, int
     heading->setGeometry(TwipsToPixels(left, &form), TwipsToPixels(top, &form), TwipsToPixels(width, &form),
                          TwipsToPixels(height, &form));
     return heading;
-}
-
-void FillCodeList(QComboBox &list, int typePosition)
-{
-    list.clear();
-    list.addItems(CodeListEntries(typePosition));
-}
-
-QString StoredCodeText(quint8 codeIndex)
-{
-    return QStringLiteral("#%1").arg(codeIndex);
 }
 
 // Focus that leaves for another window, a popup or the menu bar has not left
@@ -156,10 +144,9 @@ void frmChanData::load()
     children.CenterChild(*this);
 
     const QScopedValueRollback loading(m_chanDataLoading, true);
-    const bool band1 = pub.Band.FreqBand == 1;
-    m_offsetHeading->setVisible(band1);
+    m_offsetHeading->setVisible(pub.Band.FreqBand == 1);
     for (int row = 0; row < ChannelTotal; ++row)
-        loadRow(row, band1);
+        ShowChannelRecord(m_rows[row], pub.RadioImage, pub.Band, row);
     focusFirstControl();
 }
 
@@ -176,61 +163,6 @@ void frmChanData::focusFirstControl()
         }
     }
     m_ok->setFocus();
-}
-
-void frmChanData::loadRow(int row, bool band1)
-{
-    const ChannelRecord record = ChannelRecord::read(m_context.pub.RadioImage, row);
-    const ChannelRow &controls = m_rows[row];
-    if (band1)
-        controls.chkOffset->setChecked(record.ChanFlags & ChanFlagBits::Offset);
-    loadFrequency(row);
-    loadSquelch(row, record);
-    controls.setVisible(record.enabled(), band1);
-}
-
-void frmChanData::loadFrequency(int row)
-{
-    const modPublics &pub = m_context.pub;
-    const StoredFreq stored = StoredFrequency(pub.RadioImage, pub.Band, row);
-    QLineEdit &box = *m_rows[row].mbChan;
-    switch (stored.kind) {
-    case StoredFreq::Kind::Shown:
-        box.setText(stored.boxText);
-        break;
-    case StoredFreq::Kind::OutOfShape:
-        // The box cannot hold it; it stays empty until the user types a value.
-        box.clear();
-        box.setToolTip(QStringLiteral("Stored frequency: %1 MHz").arg(PlainDecimalText(stored.mhz)));
-        break;
-    case StoredFreq::Kind::NoStep:
-        // Without a step no frequency can be decoded or stored.
-        box.clear();
-        box.setEnabled(false);
-        box.setToolTip(
-            QStringLiteral("No channel step: divider byte %1").arg(pub.RadioImage[ImageOffset::RefDividerHigh]));
-        break;
-    }
-}
-
-void frmChanData::loadSquelch(int row, const ChannelRecord &record)
-{
-    const ChannelRow &controls = m_rows[row];
-    const std::optional<int> type = SquelchTypePosition(record.ChanFlags);
-    ShowStoredValue(*controls.cmbSquelch, type,
-                    QStringLiteral("Type %1").arg((record.ChanFlags & ChanFlagBits::SquelchType) / 2));
-    if (!type) {
-        // A stored type with no list has no codes to pick from either.
-        controls.cmbCode->clear();
-        controls.cmbCode->setEnabled(false);
-        ShowStoredValue(*controls.cmbCode, std::nullopt, StoredCodeText(record.CodeIndex));
-    } else if (*type == SquelchPosition::Carrier) {
-        controls.cmbCode->setCurrentIndex(0);
-        controls.cmbCode->setEnabled(false);
-    } else {
-        FillCodeList(*controls.cmbCode, *type);
-        ShowStoredValue(*controls.cmbCode, record.CodeIndex, StoredCodeText(record.CodeIndex));
-    }
 }
 
 int frmChanData::freqRowOf(const QObject *control) const
@@ -319,11 +251,7 @@ void frmChanData::onSquelchPicked(int row, int position)
     // over like a selected one.
     const int remembered = codes.currentIndex() >= 0 ? codes.currentIndex() : pub.RadioImage[at + 3];
     pub.RadioImage[at + 2] = WithSquelchType(pub.RadioImage[at + 2], position);
-    FillCodeList(codes, position);
-    const int selected = CodePositionAfterTypeChange(remembered, position);
-    ShowStoredValue(codes, selected, QString());
-    codes.setEnabled(position != SquelchPosition::Carrier);
-    pub.RadioImage[at + 3] = static_cast<quint8>(selected);
+    pub.RadioImage[at + 3] = static_cast<quint8>(ShowCodesOfPickedType(codes, position, remembered));
 }
 
 void frmChanData::onCodePicked(int row, int position)

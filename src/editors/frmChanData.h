@@ -32,9 +32,6 @@ protected:
 private:
     void buildHeadings();
     void buildRows();
-    void loadRow(int row, bool band1);
-    void loadFrequency(int row);
-    void loadSquelch(int row, const ChannelRecord &record);
     void focusFirstControl();
 
     bool takeOverFrequency(int row);

@@ -62,6 +62,7 @@ private slots:
     void squelchTypeChange_data();
     void squelchTypeChange();
     void codePickIsWritten();
+    void offsetBoxIsFlatWhileFocused();
     void openingAndClosingKeepsDataSaved_data();
     void openingAndClosingKeepsDataSaved();
     void focusMovesRowByRow_data();
@@ -473,6 +474,19 @@ void TestFrmChanData::codePickIsWritten()
     QCOMPARE(record(0), (Record{0xA0, 0xA2, 0x07, 60}));
     QVERIFY(!m_shell->pub.DataSaved);
     QCOMPARE(m_shell->pub.HelpTopic, QStringLiteral("~SQUELCH CODE"));
+}
+
+void TestFrmChanData::offsetBoxIsFlatWhileFocused()
+{
+    open();
+    OffsetCheckBox *check = offset(0);
+    const QImage sunken = check->grab().toImage();
+    PressTab();
+    QCOMPARE(FocusWidget(), check);
+    const QImage flat = check->grab().toImage();
+    QVERIFY(flat != sunken);
+    PressTab();
+    QCOMPARE(check->grab().toImage(), sunken);
 }
 
 void TestFrmChanData::openingAndClosingKeepsDataSaved_data()

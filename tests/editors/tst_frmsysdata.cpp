@@ -46,6 +46,7 @@ private slots:
     void bandChangeCancelledChangesNothing();
     void focusOrderAndHelpTopics();
     void windowHasNoCloseBox();
+    void openWindowIsBroughtForwardAsItIs();
     void valuesOffTheListsAreShownAndKept_data();
     void valuesOffTheListsAreShownAndKept();
     void valuesOffTheListsAreWrittenWhenPicked();
@@ -345,6 +346,15 @@ void TestFrmSysData::windowHasNoCloseBox()
     QTest::keyClick(FocusWidget(), Qt::Key_F4, Qt::ControlModifier);
     QVERIFY(m_shell->children.window(SysDataWindowName));
     QVERIFY(window->isVisible());
+}
+
+void TestFrmSysData::openWindowIsBroughtForwardAsItIs()
+{
+    open();
+    QVERIFY(PickEntry(control<QComboBox>("cmbScanSpeed"), 4));
+    m_shell->pub.RadioImage[4] = 12; // a reload would show 120mS
+    QCOMPARE(ShowSysData(m_shell->context), m_form);
+    QCOMPARE(control<QComboBox>("cmbScanSpeed")->currentText(), QStringLiteral("90mS"));
 }
 
 void TestFrmSysData::valuesOffTheListsAreShownAndKept_data()
