@@ -67,6 +67,7 @@ private slots:
     void openingAndClosingKeepsDataSaved();
     void focusMovesRowByRow_data();
     void focusMovesRowByRow();
+    void openedForAPictureAndClosed();
     void dividerWithoutStep();
     void frequencyOutOfShape_data();
     void frequencyOutOfShape();
@@ -566,6 +567,24 @@ void TestFrmChanData::focusMovesRowByRow()
         QCOMPARE(m_shell->pub.HelpTopic, QString::fromLatin1(stops[i].topic));
     }
     QVERIFY(m_shell->dialogs.shown.isEmpty());
+}
+
+// The print command opens the window fresh, takes a picture of its client
+// area and closes it: nothing of the image or the shared state changes.
+void TestFrmChanData::openedForAPictureAndClosed()
+{
+    ApplyChannelCount(m_shell->pub.RadioImage, 4);
+    const ImageBytes before = m_shell->pub.RadioImage;
+    open();
+    const QImage picture = m_form->grab().toImage();
+    QCOMPARE(picture.width(), TwipsToPixels(7920, m_form));
+    QVERIFY(picture.height() < window()->frameGeometry().height());
+    const QString topic = m_shell->pub.HelpTopic;
+    m_shell->children.close(ChanDataWindowName);
+    QVERIFY(!m_shell->children.window(ChanDataWindowName));
+    QVERIFY(m_shell->pub.RadioImage == before);
+    QVERIFY(m_shell->pub.DataSaved);
+    QCOMPARE(m_shell->pub.HelpTopic, topic);
 }
 
 // Without a step no frequency can be decoded or stored: the boxes are empty

@@ -46,6 +46,7 @@ private slots:
     void bandChangeCancelledChangesNothing();
     void focusOrderAndHelpTopics();
     void windowHasNoCloseBox();
+    void openedForAPictureAndClosed();
     void openWindowIsBroughtForwardAsItIs();
     void valuesOffTheListsAreShownAndKept_data();
     void valuesOffTheListsAreShownAndKept();
@@ -346,6 +347,20 @@ void TestFrmSysData::windowHasNoCloseBox()
     QTest::keyClick(FocusWidget(), Qt::Key_F4, Qt::ControlModifier);
     QVERIFY(m_shell->children.window(SysDataWindowName));
     QVERIFY(window->isVisible());
+}
+
+// The print command opens the window fresh, takes a picture of its client
+// area and closes it: only the help topic changes, as at every close.
+void TestFrmSysData::openedForAPictureAndClosed()
+{
+    const ImageBytes before = m_shell->pub.RadioImage;
+    open();
+    QVERIFY(!m_form->grab().isNull());
+    m_shell->children.close(SysDataWindowName);
+    QVERIFY(!m_shell->children.window(SysDataWindowName));
+    QVERIFY(m_shell->pub.RadioImage == before);
+    QVERIFY(m_shell->pub.DataSaved);
+    QCOMPARE(m_shell->pub.HelpTopic, QStringLiteral("~ABOUT"));
 }
 
 void TestFrmSysData::openWindowIsBroughtForwardAsItIs()
