@@ -1,0 +1,33 @@
+#include "RunProgram.h"
+
+#include "HandedInCommands.h"
+#include "QtDialogs.h"
+#include "SingleInstance.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+#include "modPublics.h"
+
+#include <QApplication>
+
+int RunProgram(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("KLV480"));
+    QApplication::setApplicationVersion(QStringLiteral(KLV480_VERSION));
+
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0; // another instance runs: this one ends silently
+
+    frmSplash splash;
+    splash.show();
+    // The splash reaches the screen before the main window is built behind it.
+    QApplication::processEvents();
+
+    modPublics pub;
+    QtDialogs dialogs;
+    frmMain main(pub, dialogs, QApplication::applicationDirPath());
+    dialogs.setParent(&main);
+    main.setCommands(HandedInCommands(main));
+    QObject::connect(&splash, &frmSplash::done, &main, &frmMain::showAndLoad);
+    return app.exec();
+}
