@@ -10,10 +10,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextEdit>
+#include <QtMath>
 
 namespace {
 constexpr int RowCharacters = 65;
-constexpr int Rows = 8;
 constexpr int DocumentMargin = 2;
 } // namespace
 
@@ -36,9 +36,11 @@ frmDebug::frmDebug(AppContext &context, QWidget *parent)
     m_text1->setLineWrapColumnOrWidth(RowCharacters);
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sized by a dump of the same shape: eight rows, each one full row wide.
+    m_text1->setPlainText(HexDumpText(ImageBytes{}));
     const int inset = m_text1->frameWidth() + DocumentMargin;
     m_text1->setFixedSize(metrics.horizontalAdvance(QString(RowCharacters, u'0')) + 2 * inset + 2,
-                          metrics.lineSpacing() * Rows + 2 * inset);
+                          qCeil(m_text1->document()->size().height()) + 2 * m_text1->frameWidth());
 
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setFont(courier);
@@ -51,6 +53,7 @@ frmDebug::frmDebug(AppContext &context, QWidget *parent)
     m_label2->setFont(courier);
     m_label2->setText(QStringLiteral("00 01 02 03 04 05 06 07"));
     m_label2->setWordWrap(true);
+    m_label2->setTextFormat(Qt::RichText); // laid out as the dump's document is
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label2->setContentsMargins(0, inset, 0, 0);
     m_label2->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("00 ")));
