@@ -29,7 +29,7 @@ public:
     frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder, QWidget *parent = nullptr);
 
     AppContext &context() { return m_context; }
-    ChildWindows &children() { return m_children; }
+    ChildWindows &childWindows() { return m_children; }
 
     // The transfer time-out timer: interval 1 ms, precise, not started;
     // each time-out sets TimedOut. The transfer commands arm it.

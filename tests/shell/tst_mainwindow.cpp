@@ -216,7 +216,7 @@ void TestMainWindow::toolbarKeysCompareExactly()
     f.main.Toolbar1_ButtonClick(key);
     QVERIFY(f.ran.isEmpty());
     QVERIFY(f.dialogs.shown.isEmpty());
-    QVERIFY(f.main.children().area().subWindowList().isEmpty());
+    QVERIFY(f.main.childWindows().area().subWindowList().isEmpty());
 }
 
 void TestMainWindow::helpCommandOpensHelpBesideAnEditor()
@@ -224,17 +224,17 @@ void TestMainWindow::helpCommandOpensHelpBesideAnEditor()
     MainWindowFixture f;
     f.writeHelpFile("~ABOUT\r\nabout text\r\n~BAND\r\nband text\r\n");
     f.main.showAndLoad();
-    f.main.children().show(QStringLiteral("ChanData"), [] { return new Placeholder; });
+    f.main.childWindows().show(QStringLiteral("ChanData"), [] { return new Placeholder; });
 
     f.menuItem(QStringLiteral("mnuHelp2"))->trigger();
-    auto *help = f.main.children().window(frmHelp::Name);
+    auto *help = f.main.childWindows().window(frmHelp::Name);
     QVERIFY(help);
-    QVERIFY(f.main.children().window(QStringLiteral("ChanData")));
+    QVERIFY(f.main.childWindows().window(QStringLiteral("ChanData")));
 
     // The toolbar's Help brings the open window forward without reading again.
     f.pub.HelpTopic = QStringLiteral("~BAND");
     QTest::mouseClick(f.toolbarButton(QStringLiteral("Help")), Qt::LeftButton);
-    QCOMPARE(f.main.children().window(frmHelp::Name), help);
+    QCOMPARE(f.main.childWindows().window(frmHelp::Name), help);
     QCOMPARE(help->findChild<QListWidget *>(QStringLiteral("List1"))->item(0)->text(), QStringLiteral("about text"));
 }
 
@@ -243,7 +243,7 @@ void TestMainWindow::commPortOpensThePortWindow()
     MainWindowFixture f;
     f.main.show();
     f.menuItem(QStringLiteral("mnuCommport"))->trigger();
-    QVERIFY(qobject_cast<frmCom *>(f.main.children().window(frmCom::Name)));
+    QVERIFY(qobject_cast<frmCom *>(f.main.childWindows().window(frmCom::Name)));
 }
 
 void TestMainWindow::supportAsksForThePassword()
@@ -309,7 +309,7 @@ void TestMainWindow::oneCommandAtATime()
     QCOMPARE(duringWait, QStringList{"close refused"});
     QVERIFY(f.dialogs.shown.isEmpty());
     QVERIFY(f.main.isVisible());
-    QCOMPARE(f.main.children().window(frmCom::Name), nullptr);
+    QCOMPARE(f.main.childWindows().window(frmCom::Name), nullptr);
 
     // Afterwards everything runs again.
     QVERIFY(!f.main.commandRunning());
