@@ -29,5 +29,8 @@ int RunProgram(QApplication &app)
     dialogs.setParent(&main);
     main.setCommands(HandedInCommands(main));
     QObject::connect(&splash, &frmSplash::done, &main, &frmMain::showAndLoad);
+    // A key typed while the main window was being built has ended the splash already.
+    if (splash.isFinished())
+        main.showAndLoad();
     return app.exec();
 }

@@ -23,6 +23,7 @@ public:
 
     // Ends the splash now, as its timer does; later calls do nothing.
     void finish();
+    bool isFinished() const { return m_finished; }
 
 signals:
     void done();
