@@ -8,11 +8,13 @@
 #include "modPublics.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int RunProgram(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("KLV480"));
     QApplication::setApplicationVersion(QStringLiteral(KLV480_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/splash.svg")));
 
     SingleInstance instance;
     if (!instance.claim())

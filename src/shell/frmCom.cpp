@@ -57,12 +57,21 @@ frmCom::frmCom(AppContext &context, PortTrial testRadioPort, QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
     m_cancel->setText(QStringLiteral("Cancel"));
 
+    // Sizes fixed here, before the window is placed: what load() fills in
+    // must fit without the window growing. The device text may take two lines.
+    m_port->setMinimumContentsLength(2);
+    m_port->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_device->setWordWrap(true);
+    m_device->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_device->setFixedSize(m_device->fontMetrics().horizontalAdvance(QString(36, u'x')),
+                           2 * m_device->fontMetrics().lineSpacing());
+
     auto *layout = new QGridLayout(this);
-    layout->addWidget(m_label1, 0, 0);
-    layout->addWidget(m_port, 1, 0);
-    layout->addWidget(m_device, 1, 1);
-    layout->addWidget(m_ok, 2, 0);
-    layout->addWidget(m_cancel, 2, 1, Qt::AlignLeft);
+    layout->addWidget(m_label1, 0, 0, 1, 2);
+    layout->addWidget(m_port, 1, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(m_device, 2, 0, 1, 2);
+    layout->addWidget(m_ok, 3, 0);
+    layout->addWidget(m_cancel, 3, 1);
 
     connect(m_port, &QComboBox::currentIndexChanged, this, &frmCom::showDevice);
     connect(m_ok, &QPushButton::clicked, this, &frmCom::btnOK_Click);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,8 +26,10 @@ frmHelp::frmHelp(AppContext &context, QIODevice &helpFile, QWidget *parent)
     m_list->setFont(CourierFont(9.75));
     m_list->setUniformItemSizes(true);
     const QFontMetrics metrics(m_list->font());
+    // Room for the lines of a well-kept help file beside the scroll bar a long section needs.
     const int frame = 2 * m_list->frameWidth() + 8;
-    m_list->setFixedSize(metrics.horizontalAdvance(QString(VisibleColumns, u'M')) + frame,
+    const int scrollBar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    m_list->setFixedSize(metrics.horizontalAdvance(QString(VisibleColumns, u'M')) + frame + scrollBar,
                          (metrics.height() + 2) * VisibleLines + frame);
 
     m_close->setObjectName(QStringLiteral("btnClose"));

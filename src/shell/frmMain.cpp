@@ -3,7 +3,6 @@
 #include "Dialogs.h"
 #include "modPublics.h"
 
-#include <QIcon>
 #include <QMdiArea>
 
 frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder, QWidget *parent)
@@ -13,7 +12,6 @@ frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("KLV480  Programmer"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/splash.svg")));
     m_area->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_area);
     resize(800, 600);
