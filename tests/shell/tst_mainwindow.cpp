@@ -294,6 +294,9 @@ void TestMainWindow::oneCommandAtATime()
             f.main.Toolbar1_ButtonClick(QStringLiteral("Save"));
             QTest::keyClick(&f.main, Qt::Key_S, Qt::ControlModifier);
             f.menuItem(QStringLiteral("mnuCommport"))->trigger();
+            const QPoint spot(TwipsToPixels(2630, f.toolbar()), TwipsToPixels(180, f.toolbar()));
+            QWidget *underSpot = f.toolbar()->childAt(spot);
+            QTest::mousePress(underSpot, Qt::LeftButton, Qt::AltModifier, underSpot->mapFrom(f.toolbar(), spot));
             if (!f.main.close())
                 duringWait << QStringLiteral("close refused");
             wait.quit();
@@ -310,6 +313,7 @@ void TestMainWindow::oneCommandAtATime()
     QVERIFY(f.dialogs.shown.isEmpty());
     QVERIFY(f.main.isVisible());
     QCOMPARE(f.main.childWindows().window(frmCom::Name), nullptr);
+    QCOMPARE(f.main.childWindows().window(frmDebug::Name), nullptr);
 
     // Afterwards everything runs again.
     QVERIFY(!f.main.commandRunning());
