@@ -1,6 +1,7 @@
 #include "ChildWindows.h"
 
 #include "ChildForm.h"
+#include "NamedSubWindow.h"
 #include "Twips.h"
 
 #include <QMdiArea>
@@ -50,13 +51,18 @@ QWidget *ChildWindows::show(const QString &name, const std::function<ChildForm *
         return open->widget();
     }
     ChildForm *contents = factory();
-    auto *sub = new QMdiSubWindow;
+    auto *sub = new NamedSubWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(name);
     sub->setWidget(contents);
     m_area.addSubWindow(sub);
     sub->adjustSize();
     m_open.insert(name, sub);
+    // The sub window is the context: the connection ends with it.
+    QObject::connect(sub, &NamedSubWindow::closed, sub, [this, name, sub] {
+        if (m_open.value(name) == sub)
+            m_open.remove(name);
+    });
     contents->load();
     sub->setWindowTitle(contents->windowTitle());
     sub->show();
@@ -72,8 +78,8 @@ QMdiSubWindow *ChildWindows::addUnnamed(QWidget *contents)
 
 void ChildWindows::close(const QString &name)
 {
-    const QPointer<QMdiSubWindow> sub = m_open.take(name);
-    if (sub)
+    // A window that refuses to close keeps its name; one that closes frees it.
+    if (const QPointer<QMdiSubWindow> sub = m_open.value(name))
         sub->close();
 }
 

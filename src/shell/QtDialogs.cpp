@@ -92,8 +92,13 @@ QtDialogs::QtDialogs(QWidget *parent) : m_parent(parent) {}
 
 MsgAnswer QtDialogs::messageBox(const MessageBoxRequest &request)
 {
-    QMessageBox box(ToIcon(request.icon), request.title.isEmpty() ? ApplicationTitle : request.title, request.text,
+    // The texts break their lines with CR LF; a bare CR would show as a glyph.
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(ToIcon(request.icon), request.title.isEmpty() ? ApplicationTitle : request.title, text,
                     ToStandardButtons(request.buttons), m_parent);
+    // Messages are plain text, spaces included; never guessed to be markup.
+    box.setTextFormat(Qt::PlainText);
     if (request.defaultButton)
         box.setDefaultButton(ToStandardButton(*request.defaultButton));
     return FromStandardButton(box.exec(), request.buttons);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "RadioImage.h"
+
+#include <QString>
+
+// Two upper-case hexadecimal digits, leading zero kept: 0x05 gives "05".
+QString ByteToHex(quint8 value);
+
+// The diagnostic view's text of image bytes 0 to 127: 8 rows of 65
+// characters and no line breaks. A row is 16 groups of two hex digits and a
+// space, 16 characters (the byte itself from 0x21 to 0x7F, "." otherwise)
+// and a closing space, so that a box one row wide wraps after each row.
+QString HexDumpText(const ImageBytes &image);

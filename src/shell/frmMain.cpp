@@ -1,0 +1,26 @@
+#include "frmMain.h"
+
+#include "Dialogs.h"
+#include "modPublics.h"
+
+#include <QMdiArea>
+
+frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent), m_pub(pub), m_dialogs(dialogs), m_programFolder(programFolder), m_area(new QMdiArea),
+      m_children(*m_area, *this), m_context{pub, dialogs, m_children},
+      m_guard([this](bool idle) { setCommandsEnabled(idle); })
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("KLV480  Programmer"));
+    m_area->setObjectName(QStringLiteral("MDIClient"));
+    setCentralWidget(m_area);
+    resize(800, 600);
+
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    m_timer1.setInterval(1);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { m_pub.TimedOut = true; });
+
+    createMenus();
+    createToolbar();
+}

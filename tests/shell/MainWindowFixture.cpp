@@ -1,0 +1,50 @@
+#include "MainWindowFixture.h"
+
+#include "TestSettings.h"
+
+#include <QAction>
+#include <QFile>
+#include <QToolBar>
+
+MainWindowFixture::MainWindowFixture() : main(pub, dialogs, folder.path())
+{
+    ClearSettings();
+    const auto record = [this](const QString &name) { return [this, name] { ran << name; }; };
+    MainCommands commands;
+    commands.open = record(QStringLiteral("open"));
+    commands.save = record(QStringLiteral("save"));
+    commands.print = record(QStringLiteral("print"));
+    commands.showSysData = record(QStringLiteral("showSysData"));
+    commands.showChanData = record(QStringLiteral("showChanData"));
+    commands.send = record(QStringLiteral("send"));
+    commands.receive = record(QStringLiteral("receive"));
+    commands.testRadioPort = [this](const QString &portText) {
+        ran << QStringLiteral("testRadioPort ") + portText;
+        if (!portOpens)
+            dialogs.message(QStringLiteral("Error Opening Com Port"));
+        return portOpens;
+    };
+    main.setCommands(commands);
+}
+
+void MainWindowFixture::writeHelpFile(const QByteArray &contents)
+{
+    QFile file(folder.filePath(QStringLiteral("KLV480.HLP")));
+    file.open(QIODevice::WriteOnly);
+    file.write(contents);
+}
+
+QAction *MainWindowFixture::menuItem(const QString &name) const
+{
+    return main.findChild<QAction *>(name);
+}
+
+QWidget *MainWindowFixture::toolbarButton(const QString &key) const
+{
+    return toolbar()->findChild<QWidget *>(key);
+}
+
+QToolBar *MainWindowFixture::toolbar() const
+{
+    return main.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+}

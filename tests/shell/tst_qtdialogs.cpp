@@ -1,0 +1,189 @@
+#include "QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs `act` on the modal dialog once it is up, from inside its event loop.
+void WhenModal(const std::function<void(QWidget *)> &act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start(5);
+}
+
+} // namespace
+
+class TestQtDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageBoxShowsWhatItIsAsked();
+    void answers_data();
+    void answers();
+    void inputBox();
+    void inputBoxCancelGivesEmptyText();
+    void openDialogStartsAtThePresetFolder();
+    void saveDialogAddsTheDefaultExtension();
+};
+
+void TestQtDialogs::messageBoxShowsWhatItIsAsked()
+{
+    QtDialogs dialogs;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QList<int> buttons;
+    WhenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        format = box->textFormat();
+        for (QAbstractButton *button : box->buttons())
+            buttons << int(box->standardButton(button));
+        box->button(QMessageBox::Yes)->click();
+    });
+
+    const MsgAnswer answer = dialogs.message(QStringLiteral("Current data not saved!\r\nQuit program anyway?"),
+                                             MsgButtons::YesNo, MsgIcon::Exclamation);
+
+    QCOMPARE(answer, MsgAnswer::Yes);
+    QCOMPARE(title, QStringLiteral("KLV480"));
+    QCOMPARE(text, QStringLiteral("Current data not saved!\nQuit program anyway?"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(format, Qt::PlainText);
+    std::sort(buttons.begin(), buttons.end());
+    QCOMPARE(buttons, (QList<int>{int(QMessageBox::Yes), int(QMessageBox::No)}));
+}
+
+void TestQtDialogs::answers_data()
+{
+    QTest::addColumn<MsgButtons>("offered");
+    QTest::addColumn<int>("pressed"); // a QMessageBox::StandardButton, or 0 for Escape
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::newRow("OK") << MsgButtons::Ok << int(QMessageBox::Ok) << MsgAnswer::Ok;
+    QTest::newRow("OK box, Escape") << MsgButtons::Ok << 0 << MsgAnswer::Ok;
+    QTest::newRow("Cancel") << MsgButtons::OkCancel << int(QMessageBox::Cancel) << MsgAnswer::Cancel;
+    QTest::newRow("OK/Cancel, Escape") << MsgButtons::OkCancel << 0 << MsgAnswer::Cancel;
+    QTest::newRow("No") << MsgButtons::YesNo << int(QMessageBox::No) << MsgAnswer::No;
+    QTest::newRow("Yes/No, Escape") << MsgButtons::YesNo << 0 << MsgAnswer::No;
+    QTest::newRow("Yes/No/Cancel, Escape") << MsgButtons::YesNoCancel << 0 << MsgAnswer::Cancel;
+    QTest::newRow("Yes/No/Cancel, No") << MsgButtons::YesNoCancel << int(QMessageBox::No) << MsgAnswer::No;
+}
+
+void TestQtDialogs::answers()
+{
+    QFETCH(MsgButtons, offered);
+    QFETCH(int, pressed);
+    QFETCH(MsgAnswer, answer);
+    QtDialogs dialogs;
+    QString title;
+    WhenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        title = box->windowTitle();
+        if (pressed == 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(pressed))->click();
+    });
+    QCOMPARE(dialogs.message(QStringLiteral("text"), offered, MsgIcon::None, QStringLiteral("File Warning")), answer);
+    QCOMPARE(title, QStringLiteral("File Warning"));
+}
+
+void TestQtDialogs::inputBox()
+{
+    QtDialogs dialogs;
+    QString label, title, preset;
+    WhenModal([&](QWidget *modal) {
+        auto *input = qobject_cast<QInputDialog *>(modal);
+        label = input->labelText();
+        title = input->windowTitle();
+        preset = input->textValue();
+        input->setTextValue(QStringLiteral("quog "));
+        input->accept();
+    });
+    QCOMPARE(dialogs.inputBox(QStringLiteral("Enter Password"), QStringLiteral("Password Required")),
+             QStringLiteral("quog "));
+    QCOMPARE(label, QStringLiteral("Enter Password"));
+    QCOMPARE(title, QStringLiteral("Password Required"));
+    QVERIFY(preset.isEmpty());
+}
+
+void TestQtDialogs::inputBoxCancelGivesEmptyText()
+{
+    QtDialogs dialogs;
+    WhenModal([](QWidget *modal) {
+        auto *input = qobject_cast<QInputDialog *>(modal);
+        input->setTextValue(QStringLiteral("typed"));
+        input->reject();
+    });
+    QVERIFY(dialogs.inputBox(QStringLiteral("Enter Password"), QStringLiteral("Password Required")).isEmpty());
+}
+
+void TestQtDialogs::openDialogStartsAtThePresetFolder()
+{
+    QTemporaryDir folder;
+    QFile(folder.filePath(QStringLiteral("RADIO.K48"))).open(QIODevice::WriteOnly);
+    QtDialogs dialogs;
+    QString directory;
+    QStringList filters;
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        directory = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        dialog->selectFile(QStringLiteral("RADIO.K48"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+
+    const std::optional<QString> chosen = dialogs.openFileName(
+        {folder.filePath(QStringLiteral("*.K48")), QStringLiteral("KLV480 Files (*.K48)|*.K48"), QString()});
+
+    QCOMPARE(directory, QDir(folder.path()).absolutePath());
+    QCOMPARE(filters, QStringList{"KLV480 Files (*.K48)"});
+    QCOMPARE(chosen.value_or(QString()), QDir(folder.path()).absoluteFilePath(QStringLiteral("RADIO.K48")));
+
+    WhenModal([](QWidget *modal) { qobject_cast<QFileDialog *>(modal)->reject(); });
+    QVERIFY(!dialogs.openFileName({folder.filePath(QStringLiteral("*.K48")), QStringLiteral("KLV480 Files (*.K48)|*.K48"),
+                                   QString()}));
+}
+
+void TestQtDialogs::saveDialogAddsTheDefaultExtension()
+{
+    QTemporaryDir folder;
+    QtDialogs dialogs;
+    QString preset;
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        preset = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog->selectFile(QStringLiteral("FLEET"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+
+    const std::optional<QString> chosen = dialogs.saveFileName(
+        {folder.filePath(QStringLiteral("TORVALE COMMS.K48")), QStringLiteral("KLV-480 Files (*.K48)|*.K48"),
+         QStringLiteral("K48")});
+
+    QCOMPARE(preset, QStringLiteral("TORVALE COMMS.K48"));
+    QCOMPARE(chosen.value_or(QString()), QDir(folder.path()).absoluteFilePath(QStringLiteral("FLEET.K48")));
+}
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
