@@ -275,7 +275,7 @@ void frmChanData::closeEvent(QCloseEvent *event)
     // The window's own close box is one more way of leaving a box, refused
     // like the others for a value outside the band. A command closes it
     // regardless; a value typed in band is then kept rather than lost.
-    const bool byCommand = m_context.children.window(ChanDataWindowName) != this;
+    const bool byCommand = m_context.children.closingByCommand(ChanDataWindowName);
     if (!byCommand && !focusedBoxLetsGo()) {
         event->ignore();
         return;

@@ -79,8 +79,11 @@ QMdiSubWindow *ChildWindows::addUnnamed(QWidget *contents)
 void ChildWindows::close(const QString &name)
 {
     // A window that refuses to close keeps its name; one that closes frees it.
-    if (const QPointer<QMdiSubWindow> sub = m_open.value(name))
+    if (const QPointer<QMdiSubWindow> sub = m_open.value(name)) {
+        m_closingByCommand = name;
         sub->close();
+        m_closingByCommand.clear();
+    }
 }
 
 void ChildWindows::CloseOtherForms(const QString &keepName)

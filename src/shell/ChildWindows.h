@@ -41,6 +41,10 @@ public:
     // Closes the named window if it is open; its own closing steps run.
     void close(const QString &name);
 
+    // True while close() or CloseOtherForms is closing the named window: a
+    // window may refuse its own close box, but not a command.
+    bool closingByCommand(const QString &name) const { return m_closingByCommand == name; }
+
     // Closes, in this order, every window of ChanData, Help, SysData, Debug
     // and Com whose name is not exactly keepName; an empty name closes all.
     void CloseOtherForms(const QString &keepName);
@@ -59,4 +63,5 @@ private:
     QMdiArea &m_area;
     QWidget &m_mainWindow;
     QHash<QString, QPointer<QMdiSubWindow>> m_open;
+    QString m_closingByCommand;
 };

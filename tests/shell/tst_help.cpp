@@ -198,7 +198,7 @@ void TestHelp::shippedFileHasASectionForEveryTopic()
 {
     QFETCH(QString, key);
     HelpFile help;
-    QVERIFY2(help.open(QCoreApplication::applicationDirPath()), "the build puts KLV480.HLP beside the programs");
+    QVERIFY2(help.open(QStringLiteral(KLV480_PROGRAM_DIR)), "the build puts KLV480.HLP beside the program");
     QStringList section = HelpSection(help.device(), key);
     section.removeAll(QString());
     QVERIFY2(section.size() >= 4, qPrintable(key + QStringLiteral(" needs a real section")));
@@ -206,7 +206,7 @@ void TestHelp::shippedFileHasASectionForEveryTopic()
 
 void TestHelp::shippedFileIsCrLfTextThatFitsTheWindow()
 {
-    QFile file(HelpFile::PathIn(QCoreApplication::applicationDirPath()));
+    QFile file(HelpFile::PathIn(QStringLiteral(KLV480_PROGRAM_DIR)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray contents = file.readAll();
     QVERIFY(contents.endsWith("\r\n"));
