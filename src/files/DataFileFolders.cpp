@@ -1,0 +1,25 @@
+#include "DataFileFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+DataFileFolders DataFileFolders::OfThisProgram()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir(documents).exists())
+        documents = QDir::homePath();
+    return {QCoreApplication::applicationDirPath(), documents};
+}
+
+bool FolderIsWritable(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("klv480-write-test-XXXXXX")));
+    return probe.open();
+}
+
+QString DialogFolder(const DataFileFolders &folders)
+{
+    return FolderIsWritable(folders.program) ? folders.program : folders.documents;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The folders the data file dialogs may start in.
+struct DataFileFolders
+{
+    QString program;   // the program's own folder
+    QString documents; // the user's documents folder
+
+    // The running program's folder and the user's documents folder (the home
+    // folder where there is no documents folder).
+    static DataFileFolders OfThisProgram();
+};
+
+// Whether a file can be made in the folder, found by making one: a folder's
+// permission bits do not tell that reliably on every system.
+bool FolderIsWritable(const QString &folder);
+
+// The program's folder where files can be saved there; otherwise, as for a
+// program installed under /usr, the user's documents folder.
+QString DialogFolder(const DataFileFolders &folders);
