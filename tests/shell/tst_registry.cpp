@@ -1,0 +1,129 @@
+#include "PortDevice.h"
+#include "TestSettings.h"
+#include "modPublics.h"
+#include "modRegistry.h"
+
+#include <QSettings>
+#include <QTest>
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void emptyStoreGivesPort1AndBand1();
+    void storedBand_data();
+    void storedBand();
+    void storedPortKeptAsText_data();
+    void storedPortKeptAsText();
+    void writesUseTheDesignKeys();
+    void portDevice_data();
+    void portDevice();
+};
+
+void TestRegistry::initTestCase()
+{
+    UseTemporarySettings();
+}
+
+void TestRegistry::init()
+{
+    ClearSettings();
+}
+
+void TestRegistry::emptyStoreGivesPort1AndBand1()
+{
+    modPublics pub;
+    LoadSettings(pub);
+    QCOMPARE(pub.ComPortText, "1");
+    QCOMPARE(pub.Band.FreqBand, 1);
+}
+
+void TestRegistry::storedBand_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("band");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("5") << "5" << 5;
+    QTest::newRow("3 with blanks") << " 3 " << 3;
+    QTest::newRow("6 is no band") << "6" << 1;
+    QTest::newRow("negative") << "-1" << 1;
+    QTest::newRow("not a number") << "x" << 1;
+    QTest::newRow("empty") << "" << 1;
+    QTest::newRow("too large") << "99999999999" << 1;
+    QTest::newRow("fraction") << "2.5" << 1;
+}
+
+void TestRegistry::storedBand()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, band);
+    modRegistry::SaveSetting("FreqBand", "Band", stored);
+    modPublics pub;
+    LoadSettings(pub);
+    QCOMPARE(pub.Band.FreqBand, band);
+}
+
+void TestRegistry::storedPortKeptAsText_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("3") << "3";
+    QTest::newRow("empty") << "";
+    QTest::newRow("0") << "0";
+    QTest::newRow("9") << "9";
+    QTest::newRow("text") << "COM1";
+}
+
+void TestRegistry::storedPortKeptAsText()
+{
+    QFETCH(QString, stored);
+    modRegistry::SaveSetting("ComPort", "Port", stored);
+    modPublics pub;
+    LoadSettings(pub);
+    QCOMPARE(pub.ComPortText, stored);
+}
+
+void TestRegistry::writesUseTheDesignKeys()
+{
+    modRegistry::SaveBand(4);
+    modRegistry::SavePort("7");
+    QSettings store("KLV480", "KLV480");
+    QCOMPARE(store.value("FreqBand/Band").toString(), "4");
+    QCOMPARE(store.value("ComPort/Port").toString(), "7");
+    QVERIFY(store.fileName().endsWith("KLV480/KLV480.conf"));
+}
+
+void TestRegistry::portDevice_data()
+{
+    QTest::addColumn<QString>("portText");
+    QTest::addColumn<QString>("override"); // stored at ComPort/Device3
+    QTest::addColumn<QString>("device");
+#ifdef Q_OS_WIN
+    QTest::newRow("1") << "1" << "" << "COM1";
+#else
+    QTest::newRow("1") << "1" << "" << "/dev/ttyUSB0";
+    QTest::newRow("8") << "8" << "" << "/dev/ttyUSB7";
+    QTest::newRow("override of another port") << "2" << "/dev/pts/9" << "/dev/ttyUSB1";
+#endif
+    QTest::newRow("override wins") << "3" << "/dev/pts/9" << "/dev/pts/9";
+    QTest::newRow("blanks around") << " 3 " << "/dev/pts/9" << "/dev/pts/9";
+    QTest::newRow("0") << "0" << "" << "";
+    QTest::newRow("9") << "9" << "" << "";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("not a number") << "x" << "" << "";
+}
+
+void TestRegistry::portDevice()
+{
+    QFETCH(QString, portText);
+    QFETCH(QString, override);
+    QFETCH(QString, device);
+    if (!override.isEmpty())
+        modRegistry::SaveSetting("ComPort", "Device3", override);
+    QCOMPARE(SerialDeviceForPort(portText), device);
+}
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"
