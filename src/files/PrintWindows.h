@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class ChildForm;
+class ChildWindows;
+class QPrinter;
+
+// A child window to print: its name and how to make its contents.
+struct ReportWindow
+{
+    QString name;
+    std::function<ChildForm *()> makeContents;
+};
+
+// Opens each window fresh, takes a vector picture of its client area, closes
+// it again, and prints the pictures in order at the size they have on the
+// screen, shrunk only where one would not fit the page. The print job is
+// ended on every path. False when the printer fails; a window may then stay
+// open.
+bool PrintWindows(ChildWindows &children, QPrinter &printer, const QList<ReportWindow> &windows);
