@@ -1,6 +1,5 @@
 #include "PrintWindows.h"
 
-#include "ChildForm.h"
 #include "ChildWindows.h"
 #include "ReportLayout.h"
 
@@ -8,6 +7,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
+#include <QWidget>
 
 namespace {
 
@@ -55,7 +55,7 @@ bool PrintWindows(ChildWindows &children, QPrinter &printer, const QList<ReportW
     QList<WindowPicture> shots;
     QList<QSizeF> printedSizes;
     for (const ReportWindow &window : windows) {
-        QWidget *contents = children.show(window.name, window.makeContents);
+        QWidget *contents = window.open();
         shots.append(PictureOf(*contents, printer));
         printedSizes.append(shots.constLast().printedSize);
         children.close(window.name);

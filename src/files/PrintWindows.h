@@ -4,15 +4,16 @@
 
 #include <functional>
 
-class ChildForm;
 class ChildWindows;
 class QPrinter;
+class QWidget;
 
-// A child window to print: its name and how to make its contents.
+// A child window to print: its name, and the command that opens it and
+// returns its contents.
 struct ReportWindow
 {
     QString name;
-    std::function<ChildForm *()> makeContents;
+    std::function<QWidget *()> open;
 };
 
 // Opens each window fresh, takes a vector picture of its client area, closes

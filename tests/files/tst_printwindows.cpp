@@ -45,9 +45,11 @@ private slots:
     void printerThatCannotStartOpensNoWindow();
 
 private:
-    ReportWindow window(const QString &name, const QStringList &lines)
+    ReportWindow window(TestShell &shell, const QString &name, const QStringList &lines)
     {
-        return {name, [this, lines] { return new LinesForm(lines, m_loads); }};
+        return {name, [this, &shell, name, lines] {
+                    return shell.children.show(name, [this, lines] { return new LinesForm(lines, m_loads); });
+                }};
     }
 
     QTemporaryDir m_dir;
@@ -68,8 +70,8 @@ void TestPrintWindows::printsEachWindowAsTextInOrder()
     printer.setOutputFileName(pdf);
 
     QVERIFY(PrintWindows(shell.children, printer,
-                         {window(QStringLiteral("SysData"), {QStringLiteral("FIRST WINDOW")}),
-                          window(QStringLiteral("ChanData"), {QStringLiteral("SECOND WINDOW")})}));
+                         {window(shell, QStringLiteral("SysData"), {QStringLiteral("FIRST WINDOW")}),
+                          window(shell, QStringLiteral("ChanData"), {QStringLiteral("SECOND WINDOW")})}));
 
     QCOMPARE(m_loads, 2);
     QVERIFY(!shell.children.window(QStringLiteral("SysData")));
@@ -95,8 +97,8 @@ void TestPrintWindows::tallWindowIsShrunkOntoItsOwnPage()
         manyLines << QStringLiteral("LINE%1").arg(i);
 
     QVERIFY(PrintWindows(shell.children, printer,
-                         {window(QStringLiteral("SysData"), {QStringLiteral("SHORT")}),
-                          window(QStringLiteral("ChanData"), manyLines)}));
+                         {window(shell, QStringLiteral("SysData"), {QStringLiteral("SHORT")}),
+                          window(shell, QStringLiteral("ChanData"), manyLines)}));
 
     QCOMPARE(PdfPageCount(pdf), 2);
     QCOMPARE(WordTexts(PdfWords(pdf, 1)), QStringList{QStringLiteral("SHORT")});
@@ -114,7 +116,7 @@ void TestPrintWindows::printerThatCannotStartOpensNoWindow()
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("no such folder/report.pdf")));
 
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!PrintWindows(shell.children, printer, {window(QStringLiteral("SysData"), {QStringLiteral("X")})}));
+    QVERIFY(!PrintWindows(shell.children, printer, {window(shell, QStringLiteral("SysData"), {QStringLiteral("X")})}));
     QCOMPARE(m_loads, 0);
 }
 
