@@ -5,18 +5,24 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+namespace {
+
+// Found by making a file there: a folder's permission bits do not tell it
+// reliably on every system, nor for an administrator.
+bool FolderIsWritable(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("klv480-write-test-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
 DataFileFolders DataFileFolders::OfThisProgram()
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty() || !QDir(documents).exists())
         documents = QDir::homePath();
     return {QCoreApplication::applicationDirPath(), documents};
-}
-
-bool FolderIsWritable(const QString &folder)
-{
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("klv480-write-test-XXXXXX")));
-    return probe.open();
 }
 
 QString DialogFolder(const DataFileFolders &folders)

@@ -13,10 +13,6 @@ struct DataFileFolders
     static DataFileFolders OfThisProgram();
 };
 
-// Whether a file can be made in the folder, found by making one: a folder's
-// permission bits do not tell that reliably on every system.
-bool FolderIsWritable(const QString &folder);
-
 // The program's folder where files can be saved there; otherwise, as for a
 // program installed under /usr, the user's documents folder.
 QString DialogFolder(const DataFileFolders &folders);
