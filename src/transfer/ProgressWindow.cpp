@@ -1,0 +1,40 @@
+#include "ProgressWindow.h"
+
+#include "ChildWindows.h"
+#include "frmProgressBar.h"
+
+#include <QMdiSubWindow>
+#include <QProgressBar>
+
+ProgressWindow::ProgressWindow(ChildWindows &children) : m_children(children) {}
+
+ProgressWindow::~ProgressWindow()
+{
+    close();
+}
+
+void ProgressWindow::show(const QString &title)
+{
+    close();
+    m_form = new frmProgressBar;
+    m_form->setWindowTitle(title);
+    m_window = m_children.addUnnamed(m_form);
+    m_window->setWindowTitle(title);
+    m_window->adjustSize();
+    m_children.CenterChild(*m_form);
+    m_window->show();
+}
+
+void ProgressWindow::setBar(int value)
+{
+    if (m_form)
+        m_form->ProgressBar1->setValue(value);
+}
+
+void ProgressWindow::close()
+{
+    if (m_window)
+        m_window->close();
+    m_window = nullptr;
+    m_form = nullptr;
+}
