@@ -9,6 +9,8 @@ class QProgressBar;
 // image a transfer has under way.
 class frmProgressBar : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int BarMaximum = 8;
 
