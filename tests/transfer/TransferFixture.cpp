@@ -1,10 +1,23 @@
 #include "TransferFixture.h"
 
+#include "ChildForm.h"
 #include "frmProgressBar.h"
 #include "modRegistry.h"
 
 #include <QMdiSubWindow>
 #include <QProgressBar>
+
+namespace {
+
+class StandInEditor : public ChildForm
+{
+public:
+    void load() override {}
+};
+
+const QString SysData = QStringLiteral("SysData");
+
+} // namespace
 
 TransferFixture::TransferFixture() : transfer{shell.context, link, Timer1}
 {
@@ -24,6 +37,16 @@ void TransferFixture::usePortDevice(const QString &device)
 {
     modRegistry::SaveSetting(QStringLiteral("ComPort"), QStringLiteral("Device1"), device);
     shell.pub.ComPortText = QStringLiteral("1");
+}
+
+void TransferFixture::openSysDataWindow()
+{
+    shell.children.show(SysData, [] { return new StandInEditor; });
+}
+
+bool TransferFixture::sysDataWindowOpen() const
+{
+    return shell.children.window(SysData) != nullptr;
 }
 
 QStringList TransferFixture::messages() const

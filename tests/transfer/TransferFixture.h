@@ -19,6 +19,10 @@ struct TransferFixture
     // Makes port "1" lead to this device and chooses it.
     void usePortDevice(const QString &device);
 
+    // Opens a stand-in for the system data editor, for a command to close.
+    void openSysDataWindow();
+    bool sysDataWindowOpen() const;
+
     // The same context with another link.
     TransferContext with(SerialLink &other) { return {shell.context, other, Timer1}; }
 

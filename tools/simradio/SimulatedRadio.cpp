@@ -45,18 +45,19 @@ QString SimulatedRadio::programPath()
 
 void SimulatedRadio::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(StopMs)) {
-        m_process.kill();
-        m_process.waitForFinished(StopMs);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(StopMs)) {
+            m_process.kill();
+            m_process.waitForFinished(StopMs);
+        }
     }
     readTrace();
 }
 
 void SimulatedRadio::readTrace()
 {
+    // Reading takes the output; a second stop() adds nothing.
     const QList<QByteArray> lines = m_process.readAllStandardOutput().split('\n');
     for (const QByteArray &line : lines) {
         QList<QByteArray> fields = line.simplified().split(' ');
