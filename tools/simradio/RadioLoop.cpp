@@ -59,7 +59,8 @@ void RadioLoop::readIncoming()
 
 void RadioLoop::answerArrivedBytes(double time)
 {
-    while (!m_arriving.empty() && m_arriving.front().at <= time) {
+    // A radio that has decided to drop the line answers nothing more.
+    while (m_hangUpAt < 0.0 && !m_arriving.empty() && m_arriving.front().at <= time) {
         const TimedByte arrived = m_arriving.front();
         m_arriving.pop_front();
         const RadioAnswer answer = m_radio.receive(arrived.byte, arrived.at);
