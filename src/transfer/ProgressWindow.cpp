@@ -27,8 +27,15 @@ void ProgressWindow::show(const QString &title)
 
 void ProgressWindow::setBar(int value)
 {
-    if (m_form)
-        m_form->ProgressBar1->setValue(value);
+    if (!m_form || m_form->ProgressBar1->value() == value)
+        return;
+    // QProgressBar paints each new value at once, which would hold up the
+    // bytes of the transfer; painted by the event loop instead, it happens
+    // in the wait that follows, while the bytes cross the line.
+    QProgressBar *bar = m_form->ProgressBar1;
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);
 }
 
 void ProgressWindow::close()
