@@ -34,7 +34,7 @@ void PrepareProgram(modPublics &pub)
 
 // A radio memory of 128 bytes: a band's default image with the given bytes
 // set, and bytes that line control would swallow in the reserved places.
-QByteArray RadioMemory(int band, const QList<std::pair<int, quint8>> &changes = {})
+QByteArray MemoryOfBand(int band, const QList<std::pair<int, quint8>> &changes = {})
 {
     modPublics pub;
     BuildDefaultImage(pub, band);
@@ -118,7 +118,7 @@ void TestReceiveFromRadio::exchange_data()
     QTest::addColumn<QString>("storedBand");
 
     const QStringList success{Prompt, Success};
-    const QByteArray band2 = RadioMemory(2);
+    const QByteArray band2 = MemoryOfBand(2);
 
     QTest::newRow("success") << QStringList{} << band2 << success << true << 2 << 45 << 405.0F << 425.0F << "2";
     QTest::newRow("echo, acknowledgement and data in one burst")
@@ -132,22 +132,22 @@ void TestReceiveFromRadio::exchange_data()
 
     // The band identification of a received image.
     QTest::newRow("UHF, +45, 415 MHz")
-        << QStringList{} << RadioMemory(1, {{1, 0x84}, {2, 0x04}, {3, 0x00}, {16, 0x8F}, {17, 0xC0}}) << success
+        << QStringList{} << MemoryOfBand(1, {{1, 0x84}, {2, 0x04}, {3, 0x00}, {16, 0x8F}, {17, 0xC0}}) << success
         << true << 2 << 45 << 405.0F << 425.0F << "2";
     QTest::newRow("UHF, -45, 460 MHz")
-        << QStringList{} << RadioMemory(1, {{1, 0x04}, {2, 0x04}, {3, 0x00}, {16, 0x81}, {17, 0xB0}}) << success
+        << QStringList{} << MemoryOfBand(1, {{1, 0x04}, {2, 0x04}, {3, 0x00}, {16, 0x81}, {17, 0xB0}}) << success
         << true << 3 << -45 << 450.0F << 490.0F << "3";
     QTest::newRow("800 MHz, -45, 815 MHz")
-        << QStringList{} << RadioMemory(1, {{1, 0x08}, {2, 0x08}, {3, 0x00}, {16, 0xE1}, {17, 0x40}}) << success
+        << QStringList{} << MemoryOfBand(1, {{1, 0x08}, {2, 0x08}, {3, 0x00}, {16, 0xE1}, {17, 0x40}}) << success
         << true << 4 << -45 << 806.0F << 824.0F << "4";
     QTest::newRow("low band bit decides")
-        << QStringList{} << RadioMemory(1, {{1, 0xA1}}) << success << true << 0 << 70 << 29.7F << 50.0F << "0";
+        << QStringList{} << MemoryOfBand(1, {{1, 0xA1}}) << success << true << 0 << 70 << 29.7F << 50.0F << "0";
     QTest::newRow("VHF, wide limits")
-        << QStringList{} << RadioMemory(1, {{1, 0x82}}) << success << true << 1 << 45 << 136.0F << 174.0F << "1";
-    QTest::newRow("48 MHz IF") << QStringList{} << RadioMemory(1, {{1, 0xE1}}) << success << true << 0 << 48 << 29.7F
+        << QStringList{} << MemoryOfBand(1, {{1, 0x82}}) << success << true << 1 << 45 << 136.0F << 174.0F << "1";
+    QTest::newRow("48 MHz IF") << QStringList{} << MemoryOfBand(1, {{1, 0xE1}}) << success << true << 0 << 48 << 29.7F
                                << 50.0F << "0";
     QTest::newRow("no band family: band kept and stored again")
-        << QStringList{} << RadioMemory(1, {{1, 0x00}}) << success << true << 5 << -45 << 850.0F << 870.0F << "5";
+        << QStringList{} << MemoryOfBand(1, {{1, 0x00}}) << success << true << 5 << -45 << 850.0F << 870.0F << "5";
 
     // Failures leave the image, the band and the setting as they were.
     QTest::newRow("request answered 0x15")
@@ -211,7 +211,7 @@ void TestReceiveFromRadio::successKeepsDataSavedAsItWas()
 {
     QTemporaryDir folder;
     const QString memoryFile = folder.filePath(QStringLiteral("radio.K48"));
-    QVERIFY(WriteFile(memoryFile, RadioMemory(3)));
+    QVERIFY(WriteFile(memoryFile, MemoryOfBand(3)));
     SimulatedRadio radio({"--load", memoryFile});
     QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
     TransferFixture fixture;
@@ -229,7 +229,7 @@ void TestReceiveFromRadio::radioHangsUpDuringTheData()
 {
     QTemporaryDir folder;
     const QString memoryFile = folder.filePath(QStringLiteral("radio.K48"));
-    QVERIFY(WriteFile(memoryFile, RadioMemory(2)));
+    QVERIFY(WriteFile(memoryFile, MemoryOfBand(2)));
     // At the line's pace, so that the program is reading data when the line
     // drops: bytes still unread then are lost with the line.
     SimulatedRadio radio({"--load", memoryFile, "--hang-up-after", "50", "--baud", "9600"});

@@ -1,6 +1,5 @@
 #include "DeviceLink.h"
 
-#include <cerrno>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>

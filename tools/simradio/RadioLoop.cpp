@@ -6,7 +6,6 @@
 #include "StopSignals.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <poll.h>
@@ -106,19 +105,21 @@ void RadioLoop::saveWrittenMemory()
 
 void RadioLoop::waitForLine(double time, const StopSignals &stop)
 {
-    double next = m_hangUpAt >= 0.0 ? m_hangUpAt : INFINITY;
+    // Answers already due that the line could not take wait for room on it;
+    // everything else waits for its moment or for bytes from the program.
+    const bool lineFull = !m_leaving.empty() && m_leaving.front().at <= time;
+    double next = INFINITY;
     if (!m_arriving.empty())
-        next = std::min(next, m_arriving.front().at);
-    bool mustWrite = false;
-    if (!m_leaving.empty()) {
+        next = m_arriving.front().at;
+    if (!m_leaving.empty() && !lineFull)
         next = std::min(next, m_leaving.front().at);
-        mustWrite = m_leaving.front().at <= time; // the line was full
-    }
+    if (m_hangUpAt >= 0.0 && m_leaving.empty())
+        next = std::min(next, m_hangUpAt);
 
-    pollfd watched = {m_line.master(), static_cast<short>(POLLIN | (mustWrite ? POLLOUT : 0)), 0};
+    pollfd watched = {m_line.master(), static_cast<short>(POLLIN | (lineFull ? POLLOUT : 0)), 0};
     timespec timeout = {};
     const timespec *until = nullptr;
-    if (!mustWrite && std::isfinite(next)) {
+    if (std::isfinite(next)) {
         const double seconds = std::max(0.0, next - time);
         timeout.tv_sec = static_cast<time_t>(seconds);
         timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);

@@ -4,6 +4,7 @@ namespace {
 
 constexpr int StartMs = 10000;
 constexpr int StopMs = 5000;
+const QString Program = QStringLiteral(KLV480_SIMRADIO_PROGRAM);
 
 void AppendHex(QByteArray &bytes, const QList<QByteArray> &fields)
 {
@@ -19,7 +20,7 @@ SimulatedRadio::SimulatedRadio(const QStringList &options, bool traced)
     if (traced)
         arguments << QStringLiteral("--trace");
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(programPath(), arguments);
+    m_process.start(Program, arguments);
     if (!m_process.waitForStarted(StartMs)) {
         m_error = m_process.errorString();
         return;
@@ -36,11 +37,6 @@ SimulatedRadio::SimulatedRadio(const QStringList &options, bool traced)
 SimulatedRadio::~SimulatedRadio()
 {
     stop();
-}
-
-QString SimulatedRadio::programPath()
-{
-    return QStringLiteral(KLV480_SIMRADIO_PROGRAM);
 }
 
 void SimulatedRadio::stop()
@@ -61,12 +57,9 @@ void SimulatedRadio::readTrace()
     const QList<QByteArray> lines = m_process.readAllStandardOutput().split('\n');
     for (const QByteArray &line : lines) {
         QList<QByteArray> fields = line.simplified().split(' ');
-        const QByteArray kind = fields.takeFirst();
-        if (kind == "rx")
-            AppendHex(m_received, fields);
-        else if (kind == "tx")
-            AppendHex(m_sent, fields);
-        else if (kind == "hung")
+        if (fields.front() == "rx")
+            AppendHex(m_received, fields.mid(1));
+        else if (line == "hung up")
             m_hungUp = true;
     }
 }

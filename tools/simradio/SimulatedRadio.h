@@ -24,14 +24,11 @@ public:
     // Ends the radio (unless it has hung up and ended already) and reads its
     // trace, when traced.
     void stop();
-    // What the radio received from the program and sent to it, in order;
-    // complete after stop().
+    // What the radio received from the program, in order; complete after
+    // stop().
     QByteArray received() const { return m_received; }
-    QByteArray sent() const { return m_sent; }
+    // Whether the radio dropped the line (--hang-up-after); known after stop().
     bool hungUp() const { return m_hungUp; }
-
-    // The built klv480-simradio.
-    static QString programPath();
 
 private:
     void readTrace();
@@ -40,6 +37,5 @@ private:
     QString m_device;
     QString m_error;
     QByteArray m_received;
-    QByteArray m_sent;
     bool m_hungUp = false;
 };
