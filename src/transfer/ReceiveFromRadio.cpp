@@ -1,9 +1,8 @@
 #include "ReceiveFromRadio.h"
 
-#include "ChildWindows.h"
 #include "Dialogs.h"
+#include "PortLifeCycle.h"
 #include "ProgressWindow.h"
-#include "RadioPort.h"
 #include "RadioWait.h"
 #include "SerialLink.h"
 #include "TransferContext.h"
@@ -78,12 +77,5 @@ void ExchangeWithRadio(TransferContext &transfer)
 
 void ReceiveFromRadio(TransferContext &transfer)
 {
-    transfer.app.children.CloseOtherForms(QString());
-    if (!OpenRadioPort(transfer.link, transfer.app.pub.ComPortText)) {
-        ShowPortOpenError(transfer.app.dialogs);
-        CloseRadioPort(transfer.link);
-        return;
-    }
-    ExchangeWithRadio(transfer);
-    CloseRadioPort(transfer.link);
+    RunWithRadioPort(transfer, ExchangeWithRadio);
 }

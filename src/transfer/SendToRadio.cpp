@@ -1,9 +1,8 @@
 #include "SendToRadio.h"
 
-#include "ChildWindows.h"
 #include "Dialogs.h"
+#include "PortLifeCycle.h"
 #include "ProgressWindow.h"
-#include "RadioPort.h"
 #include "RadioWait.h"
 #include "SerialLink.h"
 #include "TransferContext.h"
@@ -105,12 +104,5 @@ void ExchangeWithRadio(TransferContext &transfer)
 
 void SendToRadio(TransferContext &transfer)
 {
-    transfer.app.children.CloseOtherForms(QString());
-    if (!OpenRadioPort(transfer.link, transfer.app.pub.ComPortText)) {
-        ShowPortOpenError(transfer.app.dialogs);
-        CloseRadioPort(transfer.link);
-        return;
-    }
-    ExchangeWithRadio(transfer);
-    CloseRadioPort(transfer.link);
+    RunWithRadioPort(transfer, ExchangeWithRadio);
 }
