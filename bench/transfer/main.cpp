@@ -45,10 +45,25 @@ double ProcessCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-double Median(std::vector<double> values)
+struct Spread
+{
+    double best;
+    double median;
+    double worst;
+};
+
+Spread SpreadOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+void PrintRow(const char *what, const char *format, const Spread &spread)
+{
+    std::printf("  %-16s", what);
+    for (double value : {spread.best, spread.median, spread.worst})
+        std::printf(format, value);
+    std::printf("\n");
 }
 
 // Runs the command and measures it; false when it did not succeed.
@@ -70,7 +85,7 @@ bool Report(const char *name, TransferFixture &fixture, const std::function<void
 {
     Figures warmUp{};
     if (!Measure(fixture, command, success, warmUp)) {
-        std::printf("%-8s failed: %s\n", name, qPrintable(fixture.shell.dialogs.messageTexts().join(" / ")));
+        std::printf("%s failed: %s\n", name, qPrintable(fixture.shell.dialogs.messageTexts().join(" / ")));
         return false;
     }
     std::vector<double> wall;
@@ -79,7 +94,7 @@ bool Report(const char *name, TransferFixture &fixture, const std::function<void
     for (int run = 0; run < Runs; ++run) {
         Figures figures{};
         if (!Measure(fixture, command, success, figures)) {
-            std::printf("%-8s failed: %s\n", name, qPrintable(fixture.shell.dialogs.messageTexts().join(" / ")));
+            std::printf("%s failed: %s\n", name, qPrintable(fixture.shell.dialogs.messageTexts().join(" / ")));
             return false;
         }
         wall.push_back(figures.wallMs);
@@ -87,10 +102,15 @@ bool Report(const char *name, TransferFixture &fixture, const std::function<void
         cpuShare.push_back(100.0 * figures.cpuMs / figures.wallMs);
     }
     const double limitMs = wireBytes * BitsPerByte * 1000.0 / Baud;
-    const double worstWall = *std::max_element(wall.begin(), wall.end());
-    std::printf("%-8s %8.1f %8.1f %8.1f %7.3f %7.3f %8.2f %8.2f %7.1f %7.1f\n", name, Median(wall), worstWall, limitMs,
-                Median(wall) / limitMs, worstWall / limitMs, Median(cpu), *std::max_element(cpu.begin(), cpu.end()),
-                Median(cpuShare), *std::max_element(cpuShare.begin(), cpuShare.end()));
+    std::vector<double> ratio;
+    for (double ms : wall)
+        ratio.push_back(ms / limitMs);
+    std::printf("%s: %d bytes on the line, wire-time limit %.1f ms\n", name, wireBytes, limitMs);
+    std::printf("  %-16s%10s%10s%10s\n", "", "best", "median", "worst");
+    PrintRow("wall ms", "%10.1f", SpreadOf(wall));
+    PrintRow("wall / wire", "%10.3f", SpreadOf(ratio));
+    PrintRow("CPU ms", "%10.2f", SpreadOf(cpu));
+    PrintRow("CPU % of wall", "%10.1f", SpreadOf(cpuShare));
     return true;
 }
 
@@ -123,11 +143,9 @@ int main(int argc, char *argv[])
     }
     fixture.usePortDevice(radio.device());
 
-    std::printf("Send and Receive against the simulated radio at %d baud, 10 bits a byte; %d runs each after one\n"
-                "warm-up, median and worst. Aims: ratio at most 1.05, CPU under 5 %% of wall time.\n\n",
+    std::printf("Send and Receive against the simulated radio at %d baud, 10 bits a byte; %d runs each after\n"
+                "one warm-up. Aims: wall / wire at most 1.05, CPU under 5 %% of wall time.\n\n",
                 Baud, Runs);
-    std::printf("%-8s %8s %8s %8s %7s %7s %8s %8s %7s %7s\n", "", "wall ms", "worst", "wire ms", "ratio", "worst",
-                "CPU ms", "worst", "CPU %", "worst");
     const bool sent = Report("Send", fixture, SendToRadio, QStringLiteral("Send Data Successful"), SendWireBytes);
     const bool received =
         Report("Receive", fixture, ReceiveFromRadio, QStringLiteral("Receive Data Successful"), ReceiveWireBytes);
