@@ -6,22 +6,31 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 
-ProgressWindow::ProgressWindow(ChildWindows &children) : m_children(children) {}
+ProgressWindow::ProgressWindow(ChildWindows &children) : m_children(children)
+{
+    build();
+}
 
 ProgressWindow::~ProgressWindow()
 {
     close();
 }
 
-void ProgressWindow::show(const QString &title)
+void ProgressWindow::build()
 {
-    close();
     m_form = new frmProgressBar;
-    m_form->setWindowTitle(title);
     m_window = m_children.addUnnamed(m_form);
-    m_window->setWindowTitle(title);
     m_window->adjustSize();
     m_children.CenterChild(*m_form);
+}
+
+void ProgressWindow::show(const QString &title)
+{
+    if (!m_window)
+        build();
+    m_form->setWindowTitle(title);
+    m_window->setWindowTitle(title);
+    m_form->ProgressBar1->setValue(0);
     m_window->show();
 }
 

@@ -7,9 +7,11 @@ class ChildWindows;
 class QMdiSubWindow;
 class frmProgressBar;
 
-// Shows frmProgressBar in the main window for the data phase of a transfer
-// and closes it when this goes out of scope, so that every way out of the
-// phase closes it. Safe when the user has closed the window meanwhile.
+// frmProgressBar in the main window for the data phase of a transfer. It is
+// built, hidden, when this is made, so that a transfer can have it built
+// while the radio's answer is still on the line, and it closes when this
+// goes out of scope, so that every way out of the phase closes it. Safe when
+// the user has closed the window meanwhile.
 class ProgressWindow
 {
 public:
@@ -26,6 +28,8 @@ public:
     void close();
 
 private:
+    void build();
+
     ChildWindows &m_children;
     QPointer<QMdiSubWindow> m_window;
     QPointer<frmProgressBar> m_form;

@@ -29,6 +29,8 @@ void ExchangeWithRadio(TransferContext &transfer)
 
     link.discardInput();
     link.write(QByteArray(1, static_cast<char>(ReceiveRequest)));
+    // Built, hidden, while the request and the answer cross the line.
+    ProgressWindow progress(transfer.app.children);
 
     switch (AwaitHandshake(link, transfer.Timer1, pub, ReceiveRequest).outcome) {
     case HandshakeOutcome::Acknowledged:
@@ -45,7 +47,6 @@ void ExchangeWithRadio(TransferContext &transfer)
         return;
     }
 
-    ProgressWindow progress(transfer.app.children);
     progress.show(QStringLiteral("Receiving Data from KLV-480"));
 
     // The image keeps the user's data, unsaved edits included, until the

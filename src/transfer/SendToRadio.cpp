@@ -53,6 +53,8 @@ void ExchangeWithRadio(TransferContext &transfer)
     pub.RadioImage[ImageOffset::Checksum] = ImageChecksum(pub.RadioImage);
     link.discardInput();
     link.write(QByteArray(1, static_cast<char>(SendRequest)));
+    // Built, hidden, while the request and the answer cross the line.
+    ProgressWindow progress(transfer.app.children);
 
     const HandshakeResult handshake = AwaitHandshake(link, transfer.Timer1, pub, SendRequest);
     switch (handshake.outcome) {
@@ -73,7 +75,6 @@ void ExchangeWithRadio(TransferContext &transfer)
         return;
     }
 
-    ProgressWindow progress(transfer.app.children);
     progress.show(QStringLiteral("Sending Data to KLV-480"));
     QCoreApplication::processEvents();
 

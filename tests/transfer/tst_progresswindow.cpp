@@ -31,6 +31,7 @@ private slots:
     void closeIsHarmlessTwiceAndAfterTheUser();
     void otherWindowsClosingLeaveItOpen();
     void goingOutOfScopeClosesIt();
+    void builtButNeverShownLeavesNothing();
 };
 
 void TestProgressWindow::designedControls()
@@ -103,6 +104,16 @@ void TestProgressWindow::goingOutOfScopeClosesIt()
         progress.show(QStringLiteral("Sending Data to KLV-480"));
     }
     QVERIFY(ShownProgressWindows(shell).isEmpty());
+    QTRY_VERIFY(shell.area->subWindowList().isEmpty());
+}
+
+void TestProgressWindow::builtButNeverShownLeavesNothing()
+{
+    TestShell shell;
+    {
+        ProgressWindow progress(shell.children);
+        QVERIFY(ShownProgressWindows(shell).isEmpty());
+    }
     QTRY_VERIFY(shell.area->subWindowList().isEmpty());
 }
 
