@@ -3,17 +3,34 @@
 #include "DataFileCommands.h"
 #include "EditorCommands.h"
 #include "PrintReport.h"
+#include "RadioPort.h"
+#include "ReceiveFromRadio.h"
+#include "SendToRadio.h"
+#include "TransferContext.h"
 #include "frmMain.h"
 
 // One line per command; a command not handed in does nothing when chosen.
-MainCommands HandedInCommands(frmMain &main)
+MainCommands HandedInCommands(frmMain &main, SerialLink &link)
 {
     AppContext &context = main.context();
+    QTimer &timer1 = main.Timer1();
     MainCommands commands;
     commands.open = [&context] { OpenDataFile(context); };
     commands.save = [&context] { SaveDataFile(context); };
     commands.print = [&context] { PrintReport(context); };
     commands.showSysData = [&context] { ShowSysData(context); };
     commands.showChanData = [&context] { ShowChanData(context); };
+    commands.send = [&context, &link, &timer1] {
+        TransferContext transfer{context, link, timer1};
+        SendToRadio(transfer);
+    };
+    commands.receive = [&context, &link, &timer1] {
+        TransferContext transfer{context, link, timer1};
+        ReceiveFromRadio(transfer);
+    };
+    commands.testRadioPort = [&context, &link](const QString &portText) {
+        CloseRadioPort(link);
+        return TestRadioPort(link, context.dialogs, portText);
+    };
     return commands;
 }

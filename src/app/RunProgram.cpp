@@ -1,6 +1,7 @@
 #include "RunProgram.h"
 
 #include "HandedInCommands.h"
+#include "QSerialPortLink.h"
 #include "QtDialogs.h"
 #include "SingleInstance.h"
 #include "frmMain.h"
@@ -27,9 +28,10 @@ int RunProgram(QApplication &app)
 
     modPublics pub;
     QtDialogs dialogs;
+    QSerialPortLink link;
     frmMain main(pub, dialogs, QApplication::applicationDirPath());
     dialogs.setParent(&main);
-    main.setCommands(HandedInCommands(main));
+    main.setCommands(HandedInCommands(main, link));
     QObject::connect(&splash, &frmSplash::done, &main, &frmMain::showAndLoad);
     // A key typed while the main window was being built has ended the splash already.
     if (splash.isFinished())

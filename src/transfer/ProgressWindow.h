@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class ChildWindows;
+class QMdiSubWindow;
+class frmProgressBar;
+
+// frmProgressBar in the main window for the data phase of a transfer. It is
+// built, hidden, when this is made, so that a transfer can have it built
+// while the radio's answer is still on the line, and it closes when this
+// goes out of scope, so that every way out of the phase closes it. Safe when
+// the user has closed the window meanwhile.
+class ProgressWindow
+{
+public:
+    explicit ProgressWindow(ChildWindows &children);
+    ~ProgressWindow();
+    ProgressWindow(const ProgressWindow &) = delete;
+    ProgressWindow &operator=(const ProgressWindow &) = delete;
+
+    // Shows the window, centred in the main window, with this title and the
+    // bar at 0.
+    void show(const QString &title);
+    void setBar(int value);
+    // Closing a window that is not shown does nothing.
+    void close();
+
+private:
+    void build();
+
+    ChildWindows &m_children;
+    QPointer<QMdiSubWindow> m_window;
+    QPointer<frmProgressBar> m_form;
+};

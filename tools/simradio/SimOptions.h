@@ -1,0 +1,23 @@
+#pragma once
+
+#include "RadioProtocol.h"
+
+#include <string>
+#include <vector>
+
+struct SimOptions
+{
+    RadioBehaviour behaviour;
+    int baud = 0;            // 0: no wire time
+    std::string loadPath;    // memory to start with
+    std::string savePath;    // where each completed write goes
+    std::string linkPath;    // a fixed name for the device
+    bool trace = false;      // print every byte on the line
+    bool help = false;
+};
+
+// Reads the command line (without the program name). Throws
+// std::invalid_argument with a message for the user.
+SimOptions ParseSimOptions(const std::vector<std::string> &args);
+
+const char *SimUsage();
