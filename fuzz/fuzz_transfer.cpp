@@ -340,7 +340,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         ReceiveFromRadio(bench->transfer);
     bench->Timer1.stop();
-    // Windows closed by the command are deleted by the event loop.
+    // What the event loop would have done by the next command: the repaints
+    // and the deletion of the windows the command closed.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     Require(!bench->link.isOpen());

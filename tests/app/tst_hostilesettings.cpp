@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 // The program's start with a settings file that anyone may have edited: the
 // real main window load with every real command handed in, the real serial
 // link, and scripted dialogs.
@@ -33,7 +35,8 @@ private slots:
 
 private:
     // Puts exactly this text in the settings file, with %PTY% standing for
-    // a serial device that opens and %DIR% for a folder.
+    // a serial device that opens and %DIR% for a folder that holds a file
+    // and a named pipe.
     void writeSettingsFile(QByteArray text);
 
     std::unique_ptr<PseudoTerminal> m_radioLine;
@@ -48,6 +51,7 @@ void TestHostileSettings::initTestCase()
     QFile help(m_programFolder.filePath(QStringLiteral("KLV480.HLP")));
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write("~ABOUT\r\nabout\r\n");
+    QCOMPARE(mkfifo(QFile::encodeName(m_programFolder.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
 }
 
 void TestHostileSettings::writeSettingsFile(QByteArray text)
@@ -97,6 +101,8 @@ void TestHostileSettings::startsWithAnySettings_data()
 
     QTest::newRow("device a folder") << QByteArray("[ComPort]\nPort=3\nDevice3=%DIR%\n") << 1 << false;
     QTest::newRow("device a file") << QByteArray("[ComPort]\nPort=2\nDevice2=%DIR%/KLV480.HLP\n") << 1 << false;
+    QTest::newRow("device not a serial line") << QByteArray("[ComPort]\nPort=4\nDevice4=/dev/null\n") << 1 << false;
+    QTest::newRow("device a pipe") << QByteArray("[ComPort]\nPort=5\nDevice5=%DIR%/pipe\n") << 1 << false;
     QTest::newRow("device missing") << QByteArray("[ComPort]\nPort=1\nDevice1=%DIR%/none/tty\n") << 1 << false;
     QTest::newRow("device path too long") << "[ComPort]\nPort=1\nDevice1=/" + QByteArray(5000, 'd') + "\n" << 1 << false;
 
