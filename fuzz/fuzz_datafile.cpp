@@ -7,12 +7,13 @@
 #include "DataFileIo.h"
 #include "DataFileName.h"
 #include "DefaultImage.h"
-#include "modPublics.h"
 #include "FreqTakeOver.h"
 #include "FreqText.h"
+#include "FuzzCheck.h"
 #include "HexDump.h"
 #include "SquelchCodes.h"
 #include "SysDataFields.h"
+#include "modPublics.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,16 +25,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-// A broken property: libFuzzer keeps the input that shows it.
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 bool WriteRaw(const QString &path, const QByteArray &bytes)
 {

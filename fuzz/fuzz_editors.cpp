@@ -8,45 +8,17 @@
 #include "ChildWindows.h"
 #include "DefaultImage.h"
 #include "EditorCommands.h"
-#include "TestSettings.h"
+#include "FuzzApplication.h"
+#include "FuzzCheck.h"
 #include "TestShell.h"
 
-#include <QApplication>
-#include <QHash>
-#include <QIcon>
 #include <QMdiSubWindow>
-#include <QProxyStyle>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-// Every child window asks the style for its title-bar icons, which the
-// stock styles decode from pictures each time: most of a run's time. Here
-// each is decoded once.
-class IconCachingStyle : public QProxyStyle
-{
-public:
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
-    {
-        auto known = m_icons.find(icon);
-        if (known == m_icons.end())
-            known = m_icons.insert(icon, QProxyStyle::standardIcon(icon, option, widget));
-        return *known;
-    }
-
-private:
-    mutable QHash<StandardPixmap, QIcon> m_icons;
-};
 
 TestShell *shell = nullptr;
 
@@ -54,14 +26,6 @@ bool SameBand(const BandState &a, const BandState &b)
 {
     return a.FreqBand == b.FreqBand && a.IfOffsetMHz == b.IfOffsetMHz && a.BandLowMHz == b.BandLowMHz
            && a.BandHighMHz == b.BandHighMHz;
-}
-
-// What the event loop does before the next command: repaints, and the
-// deletion of the windows closed.
-void LetEventsRun()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void OpenAndClose(QWidget *(*command)(AppContext &))
@@ -102,14 +66,7 @@ void OpenSysDataAndConfirm()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseTemporarySettings();
-    static int argc = 1;
-    static char name[] = "fuzz_editors";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the run, as in the program
-    QApplication::setStyle(new IconCachingStyle);
+    StartFuzzApplication();
     shell = new TestShell;
     return 0;
 }

@@ -3,20 +3,14 @@
 // file's text without its line ends, and the section the lines after the
 // first topic line of the key up to the next "~" line, the same each time
 // the window reads it.
+#include "FuzzCheck.h"
 #include "HelpSection.h"
 
 #include <QBuffer>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 void CheckLines(const QByteArray &contents, const QStringList &lines)
 {

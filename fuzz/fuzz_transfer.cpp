@@ -7,31 +7,21 @@
 // and a send must write nothing but the request and whole blocks of image
 // bytes 0 to 127.
 #include "DefaultImage.h"
+#include "FuzzApplication.h"
+#include "FuzzCheck.h"
 #include "ReceiveFromRadio.h"
 #include "SendToRadio.h"
 #include "SerialLink.h"
-#include "TestSettings.h"
 #include "TestShell.h"
 #include "TransferContext.h"
 #include "modRegistry.h"
 
-#include <QApplication>
-#include <QHash>
-#include <QIcon>
 #include <QMdiSubWindow>
-#include <QProxyStyle>
 #include <QTimer>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 constexpr char ReceiveRequest = 0x18;
 constexpr char SendRequest = 0x19;
@@ -119,24 +109,6 @@ private:
     bool m_opens = true;
     bool m_open = false;
     bool m_requested = false;
-};
-
-// Every child window asks the style for its title-bar icons, which the
-// stock styles decode from pictures each time: most of a run's time. Here
-// each is decoded once.
-class IconCachingStyle : public QProxyStyle
-{
-public:
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
-    {
-        auto known = m_icons.find(icon);
-        if (known == m_icons.end())
-            known = m_icons.insert(icon, QProxyStyle::standardIcon(icon, option, widget));
-        return *known;
-    }
-
-private:
-    mutable QHash<StandardPixmap, QIcon> m_icons;
 };
 
 // Made once: a QApplication, a main window with scripted dialogs, the
@@ -302,14 +274,7 @@ void CheckSend(const QByteArray &answers, const modPublics &before)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseTemporarySettings();
-    static int argc = 1;
-    static char name[] = "fuzz_transfer";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the run, as in the program
-    QApplication::setStyle(new IconCachingStyle);
+    StartFuzzApplication();
     bench = new Bench;
     return 0;
 }
@@ -340,10 +305,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         ReceiveFromRadio(bench->transfer);
     bench->Timer1.stop();
-    // What the event loop would have done by the next command: the repaints
-    // and the deletion of the windows the command closed.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LetEventsRun();
 
     Require(!bench->link.isOpen());
     Require(bench->shell.area->subWindowList().isEmpty());
