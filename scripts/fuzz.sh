@@ -18,14 +18,16 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:malloc_context_size=2"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 export QT_LOGGING_RULES="qt.qpa.*=false"
+
+results=$(mktemp -d)
+scratch="$results"
 # The data file and transfer targets write files on every input (the saved
 # image, the stored band); in memory that costs nothing.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    export TMPDIR=/dev/shm
+    scratch=$(mktemp -d /dev/shm/klv480-fuzz.XXXXXX)
 fi
-
-results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
+trap 'rm -rf "$results" "$scratch"' EXIT
+export TMPDIR="$scratch"
 
 run_target() {
     local target=$1 seeds=$2
