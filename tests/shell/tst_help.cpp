@@ -31,6 +31,15 @@ const QByteArray SampleFile = "Lines before the first topic are never shown.\r\n
                               "last one\r\n"
                               "last two";
 
+// The sample help text, open for reading as the program keeps its help file.
+struct SampleHelpFile
+{
+    SampleHelpFile() { file.open(QIODevice::ReadOnly); }
+
+    QByteArray contents = SampleFile;
+    QBuffer file{&contents};
+};
+
 QStringList ItemTexts(const QListWidget &list)
 {
     QStringList texts;
@@ -114,9 +123,8 @@ void TestHelp::section()
 {
     QFETCH(QString, key);
     QFETCH(QStringList, section);
-    QByteArray contents = SampleFile;
-    QBuffer file(&contents);
-    file.open(QIODevice::ReadOnly);
+    SampleHelpFile sample;
+    QBuffer &file = sample.file;
     file.readLine(); // wherever the file stands, the section is read from its start
     QCOMPARE(HelpSection(file, key), section);
     QCOMPARE(HelpSection(file, key), section);
@@ -125,9 +133,8 @@ void TestHelp::section()
 void TestHelp::windowShowsTheSectionOfTheTopic()
 {
     TestShell shell;
-    QByteArray contents = SampleFile;
-    QBuffer file(&contents);
-    file.open(QIODevice::ReadOnly);
+    SampleHelpFile sample;
+    QBuffer &file = sample.file;
     shell.pub.HelpTopic = QStringLiteral("~CHAN NUM");
 
     frmHelp *help = showHelp(shell, file);
@@ -143,9 +150,8 @@ void TestHelp::windowShowsTheSectionOfTheTopic()
 void TestHelp::helpTwiceKeepsTheFirstText()
 {
     TestShell shell;
-    QByteArray contents = SampleFile;
-    QBuffer file(&contents);
-    file.open(QIODevice::ReadOnly);
+    SampleHelpFile sample;
+    QBuffer &file = sample.file;
     shell.pub.HelpTopic = QStringLiteral("~BAND");
     frmHelp *first = showHelp(shell, file);
 
@@ -159,9 +165,8 @@ void TestHelp::helpTwiceKeepsTheFirstText()
 void TestHelp::keyWithoutSectionShowsAnEmptyList()
 {
     TestShell shell;
-    QByteArray contents = SampleFile;
-    QBuffer file(&contents);
-    file.open(QIODevice::ReadOnly);
+    SampleHelpFile sample;
+    QBuffer &file = sample.file;
     shell.pub.HelpTopic = QStringLiteral("~SQUELCH CODE");
 
     frmHelp *help = showHelp(shell, file);
@@ -173,9 +178,8 @@ void TestHelp::keyWithoutSectionShowsAnEmptyList()
 void TestHelp::closeButtonClosesTheWindow()
 {
     TestShell shell;
-    QByteArray contents = SampleFile;
-    QBuffer file(&contents);
-    file.open(QIODevice::ReadOnly);
+    SampleHelpFile sample;
+    QBuffer &file = sample.file;
     shell.pub.HelpTopic = QStringLiteral("~ABOUT");
     frmHelp *help = showHelp(shell, file);
     auto *close = help->findChild<QPushButton *>(QStringLiteral("btnClose"));
