@@ -19,8 +19,8 @@ struct DataFileContents
 // contents would otherwise go to a radio without a word.
 DataFileContents ReadDataFile(const QString &path);
 
-// Writes image bytes 0 to 127 as the whole file, through a temporary file
-// that replaces the old one only once it is complete, so a failed save
-// leaves the old file as it was. A file marked read-only is refused.
+// Writes image bytes 0 to 127 as the whole file with WriteFileChecked, so a
+// failed save leaves the old file as it was. A file marked read-only is
+// refused.
 // Returns why the save failed; empty on success.
 QString WriteDataFile(const QString &path, const ImageBytes &image);

@@ -1,8 +1,9 @@
 #include "DataFileIo.h"
 
+#include "CheckedFileWrite.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 DataFileContents ReadDataFile(const QString &path)
 {
@@ -29,13 +30,5 @@ QString WriteDataFile(const QString &path, const ImageBytes &image)
     if (existing.exists() && !existing.permission(QFileDevice::WriteOwner))
         return QStringLiteral("The file is read-only.");
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const auto *data = reinterpret_cast<const char *>(image.data());
-    if (file.write(data, DataFileSize) != DataFileSize)
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return WriteFileChecked(path, QByteArray(reinterpret_cast<const char *>(image.data()), DataFileSize));
 }
