@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EditorCommands.h"
 #include "FileHelpTopics.h"
+#include "PdfFileOutput.h"
 #include "PrintWindows.h"
 #include "modPublics.h"
 
@@ -14,13 +15,15 @@
 namespace {
 
 // A print that fails must not pass for one that went out.
-void ReportPrintFailure(Dialogs &dialogs, const QPrinter &printer)
+void ReportPrintFailure(Dialogs &dialogs, const QPrinter &printer, const QString &reason)
 {
     const QString where = printer.outputFormat() == QPrinter::PdfFormat
                               ? QStringLiteral("The file %1 could not be written.")
                                     .arg(QDir::toNativeSeparators(printer.outputFileName()))
                               : QStringLiteral("The printer %1 did not accept it.").arg(printer.printerName());
-    dialogs.message(QStringLiteral("The report could not be printed.\n") + where, MsgButtons::Ok, MsgIcon::Critical);
+    const QString because = reason.isEmpty() ? QString() : QStringLiteral("\n") + reason;
+    dialogs.message(QStringLiteral("The report could not be printed.\n") + where + because, MsgButtons::Ok,
+                    MsgIcon::Critical);
 }
 
 } // namespace
@@ -30,11 +33,13 @@ void PrintReport(AppContext &app)
     app.children.CloseOtherForms(QString());
     QPrinter printer(QPrinter::HighResolution);
     if (app.dialogs.choosePrinter(printer)) {
+        PdfFileOutput pdf(printer);
         const bool printed = PrintWindows(app.children, printer,
                                           {{SysDataWindowName, [&app] { return ShowSysData(app); }},
                                            {ChanDataWindowName, [&app] { return ShowChanData(app); }}});
-        if (!printed)
-            ReportPrintFailure(app.dialogs, printer);
+        const QString notPlaced = printed ? pdf.commit() : QString();
+        if (!printed || !notPlaced.isEmpty())
+            ReportPrintFailure(app.dialogs, printer, notPlaced);
     }
     app.pub.HelpTopic = FileHelpTopic::About;
 }

@@ -1,6 +1,7 @@
 #include "modRegistry.h"
 
 #include "BandPlan.h"
+#include "CheckedSettingsChange.h"
 #include "modPublics.h"
 
 #include <QSettings>
@@ -29,8 +30,12 @@ QString GetSetting(const QString &section, const QString &key, const QString &de
 void SaveSetting(const QString &section, const QString &key, const QString &value)
 {
     QSettings store = Store();
-    store.setValue(Path(section, key), value);
-    store.sync();
+    const QString error = ChangeSettingsChecked(
+        store, [&](QSettings &settings) { settings.setValue(Path(section, key), value); });
+    // The settings only remember the last port and band: the work in hand
+    // goes on, and the next start reads the values stored before.
+    if (!error.isEmpty())
+        qWarning("KLV480: the setting %s could not be stored: %s", qPrintable(Path(section, key)), qPrintable(error));
 }
 
 void SaveBand(qint16 band)

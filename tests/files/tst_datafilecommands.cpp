@@ -1,6 +1,7 @@
 #include "ChildForm.h"
 #include "DataFileCommands.h"
 #include "DefaultImage.h"
+#include "FullFileSystem.h"
 #include "TestSettings.h"
 #include "TestShell.h"
 #include "modRegistry.h"
@@ -95,6 +96,8 @@ private slots:
     void labelOfSpacesGivesBareExtension();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void saveOnFullDiskKeepsOldFile_data();
+    void saveOnFullDiskKeepsOldFile();
 
 private:
     void run(Command command);
@@ -384,6 +387,7 @@ void TestDataFileCommands::shortFileLeavesImageAsItWas()
 
     run(Command::Open);
 
+    QVERIFY(!m_shell->dialogs.messages().isEmpty());
     const MessageBoxRequest report = m_shell->dialogs.messages().constLast();
     QCOMPARE(report.text, QStringLiteral("The file %1 could not be opened.\n"
                                          "The file holds %2 bytes; a KLV-480 data file holds 128.\n"
@@ -544,6 +548,7 @@ void TestDataFileCommands::failedSaveIsReported()
 
     run(Command::Save);
 
+    QVERIFY(!m_shell->dialogs.messages().isEmpty());
     const MessageBoxRequest report = m_shell->dialogs.messages().constLast();
     QCOMPARE(report.text, QStringLiteral("The data could not be saved to the file %1.\n%2\nThe data has NOT been saved.")
                               .arg(QDir::toNativeSeparators(path), reason));
@@ -554,6 +559,48 @@ void TestDataFileCommands::failedSaveIsReported()
         QCOMPARE(FileBytes(path), QByteArray("protected"));
     else
         QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestDataFileCommands::saveOnFullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("same name, overwrite answered Yes") << true;
+    QTest::newRow("new name") << false;
+}
+
+void TestDataFileCommands::saveOnFullDiskKeepsOldFile()
+{
+    QFETCH(bool, existing);
+    MOUNT_FULL_FILE_SYSTEM(stick);
+    const QString path = stick.filePath(QStringLiteral("radio.K48"));
+    const QByteArray old = DataFileWithBandCode(0xA1);
+    if (existing)
+        WriteBytes(path, old);
+    stick.fill();
+    modPublics &pub = m_shell->pub;
+    pub.DataSaved = false;
+    m_shell->dialogs.fileAnswers = {path};
+    m_shell->dialogs.messageAnswers = {MsgAnswer::Yes};
+
+    run(Command::Save);
+
+    const QList<MessageBoxRequest> shown = m_shell->dialogs.messages();
+    QCOMPARE(shown.size(), existing ? 2 : 1);
+    QCOMPARE(shown.constLast().text,
+             QStringLiteral("The data could not be saved to the file %1.\nNo space left on device\n"
+                            "The data has NOT been saved.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(shown.constLast().icon, MsgIcon::Critical);
+    QCOMPARE(pub.DataSaved, false);
+    QCOMPARE(pub.HelpTopic, QStringLiteral("~ABOUT"));
+    if (existing)
+        QCOMPARE(FileBytes(path), old);
+    else
+        QVERIFY(!QFileInfo::exists(path));
+    // No temporary file is left behind on the stick either.
+    const QStringList left = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, existing ? QStringList({QStringLiteral("filler"), QStringLiteral("radio.K48")})
+                            : QStringList({QStringLiteral("filler")}));
 }
 
 QTEST_MAIN(TestDataFileCommands)

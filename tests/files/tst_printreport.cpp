@@ -1,6 +1,7 @@
 #include "ChildForm.h"
 #include "DefaultImage.h"
 #include "EditorCommands.h"
+#include "FullFileSystem.h"
 #include "PdfPages.h"
 #include "PrintReport.h"
 #include "SysDataFields.h"
@@ -72,6 +73,7 @@ private slots:
     void picturesComeFromFreshWindows();
     void cancelPrintsNothing();
     void printerFailureIsReported();
+    void pdfOnFullDiskKeepsOldFile();
 
 private:
     // Answers the printer dialog with a PDF file of that name.
@@ -199,15 +201,50 @@ void TestPrintReport::printerFailureIsReported()
     const QString pdf = printToPdf(QStringLiteral("no such folder/report.pdf"));
     m_shell->pub.HelpTopic = QStringLiteral("~CHAN NUM");
 
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     PrintReport(m_shell->context);
 
     const QList<MessageBoxRequest> shown = m_shell->dialogs.messages();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.constFirst().text, QStringLiteral("The report could not be printed.\nThe file %1 could not be written.")
-                                          .arg(QDir::toNativeSeparators(pdf)));
+    QCOMPARE(shown.constFirst().text,
+             QStringLiteral("The report could not be printed.\nThe file %1 could not be written.\n"
+                            "No such file or directory")
+                 .arg(QDir::toNativeSeparators(pdf)));
     QCOMPARE(shown.constFirst().icon, MsgIcon::Critical);
     QVERIFY(!m_shell->children.window(SysDataWindowName));
+    QCOMPARE(m_shell->pub.HelpTopic, QStringLiteral("~ABOUT"));
+}
+
+void TestPrintReport::pdfOnFullDiskKeepsOldFile()
+{
+    MOUNT_FULL_FILE_SYSTEM(stick);
+    const QString pdf = stick.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("last week's report");
+    }
+    stick.fill();
+    m_shell->dialogs.printerAnswer = [pdf](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    const ImageBytes image = m_shell->pub.RadioImage;
+    m_shell->pub.DataSaved = false;
+
+    PrintReport(m_shell->context);
+
+    const QList<MessageBoxRequest> shown = m_shell->dialogs.messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.constFirst().text,
+             QStringLiteral("The report could not be printed.\nThe file %1 could not be written.\n"
+                            "No space left on device")
+                 .arg(QDir::toNativeSeparators(pdf)));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("last week's report"));
+    QVERIFY(m_shell->pub.RadioImage == image);
+    QCOMPARE(m_shell->pub.DataSaved, false);
     QCOMPARE(m_shell->pub.HelpTopic, QStringLiteral("~ABOUT"));
 }
 

@@ -1,8 +1,13 @@
 #include "PortDevice.h"
+#include "FullFileSystem.h"
 #include "TestSettings.h"
 #include "modPublics.h"
 #include "modRegistry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -21,6 +26,7 @@ private slots:
     void writesUseTheDesignKeys();
     void portDevice_data();
     void portDevice();
+    void storeOnFullDiskKeepsOldFile();
 };
 
 void TestRegistry::initTestCase()
@@ -123,6 +129,39 @@ void TestRegistry::portDevice()
     if (!override.isEmpty())
         modRegistry::SaveSetting("ComPort", "Device3", override);
     QCOMPARE(SerialDeviceForPort(portText), device);
+}
+
+void TestRegistry::storeOnFullDiskKeepsOldFile()
+{
+    modRegistry::SaveBand(3);
+    modRegistry::SavePort("2");
+    const QString path = QSettings("KLV480", "KLV480").fileName();
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray old = stored.readAll();
+    stored.close();
+
+    // The settings folder itself becomes the full disk, holding the old file.
+    const QString folder = QFileInfo(path).absolutePath();
+    MOUNT_FULL_FILE_SYSTEM(disk, folder);
+    {
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QCOMPARE(copy.write(old), old.size());
+    }
+    disk.fill();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("FreqBand/Band could not be stored: No space left on device"));
+    modRegistry::SaveBand(5);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ComPort/Port could not be stored: No space left on device"));
+    modRegistry::SavePort("4");
+
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), old);
+    modPublics pub;
+    LoadSettings(pub);
+    QCOMPARE(pub.Band.FreqBand, 3);
+    QCOMPARE(pub.ComPortText, "2");
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)
