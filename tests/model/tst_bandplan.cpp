@@ -89,6 +89,21 @@ void TestBandPlan::receivedImage_data()
     QTest::newRow("800 divider byte 255") << ImageWith(0x88, 0xFF, 0xFF, 0x19, 0xE2) << 2 << 45 << 405.0F << 425.0F;
     // Bytes 2 and 3 together form the divider here: 0x0400 + 0x33 is no 12.5 kHz step.
     QTest::newRow("low divider byte counts") << ImageWith(0x84, 0x04, 0x33, 0x8F, 0xC0) << 3 << 45 << 450.0F << 490.0F;
+
+    // The first channel exactly on a window's edge lies inside the window;
+    // one step further lies outside.
+    QTest::newRow("UHF 405.0000") << ImageWith(0x84, 4, 0, 0x8C, 0xA0) << 2 << 45 << 405.0F << 425.0F;
+    QTest::newRow("UHF 404.9875") << ImageWith(0x84, 4, 0, 0x8C, 0x9F) << 3 << 45 << 450.0F << 490.0F;
+    QTest::newRow("UHF 425.0000") << ImageWith(0x84, 4, 0, 0x92, 0xE0) << 2 << 45 << 405.0F << 425.0F;
+    QTest::newRow("UHF 425.0125") << ImageWith(0x84, 4, 0, 0x92, 0xE1) << 3 << 45 << 450.0F << 490.0F;
+    QTest::newRow("800 806.00000") << ImageWith(0x08, 8, 0, 0xDB, 0xA0) << 4 << -45 << 806.0F << 824.0F;
+    QTest::newRow("800 805.99375") << ImageWith(0x08, 8, 0, 0xDB, 0x9F) << 2 << -45 << 405.0F << 425.0F;
+    QTest::newRow("800 824.00000") << ImageWith(0x08, 8, 0, 0xE6, 0xE0) << 4 << -45 << 806.0F << 824.0F;
+    QTest::newRow("800 824.00625") << ImageWith(0x08, 8, 0, 0xE6, 0xE1) << 2 << -45 << 405.0F << 425.0F;
+    QTest::newRow("800 850.00000") << ImageWith(0x08, 8, 0, 0xF7, 0x20) << 5 << -45 << 850.0F << 870.0F;
+    QTest::newRow("800 849.99375") << ImageWith(0x08, 8, 0, 0xF7, 0x1F) << 2 << -45 << 405.0F << 425.0F;
+    QTest::newRow("800 870.00000") << ImageWith(0x08, 8, 0, 0x03, 0xA0) << 5 << -45 << 850.0F << 870.0F;
+    QTest::newRow("800 870.00625") << ImageWith(0x08, 8, 0, 0x03, 0xA1) << 2 << -45 << 405.0F << 425.0F;
 }
 
 void TestBandPlan::receivedImage()
