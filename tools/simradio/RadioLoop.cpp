@@ -64,9 +64,10 @@ void RadioLoop::answerArrivedBytes(double time)
         m_arriving.pop_front();
         const RadioAnswer answer = m_radio.receive(arrived.byte, arrived.at);
         double lastOut = arrived.at;
-        for (std::uint8_t byte : answer.bytes) {
-            lastOut = m_toProgram.carry(arrived.at);
-            m_leaving.push_back({byte, lastOut});
+        for (std::size_t i = 0; i < answer.bytes.size(); ++i) {
+            const bool pause = static_cast<int>(i) == answer.pauseBefore;
+            lastOut = m_toProgram.carry(pause ? lastOut + answer.pauseSeconds : arrived.at);
+            m_leaving.push_back({answer.bytes[i], lastOut});
         }
         if (answer.hangUp)
             m_hangUpAt = lastOut;

@@ -79,6 +79,10 @@ RadioAnswer RadioProtocol::answerRequest(std::uint8_t request)
         }
         if (!answersAt(i + 1))
             break;
+        if (i == m_behaviour.pauseAfter) {
+            answer.pauseBefore = static_cast<int>(answer.bytes.size());
+            answer.pauseSeconds = m_behaviour.pauseMs / 1000.0;
+        }
         answer.bytes.push_back(outgoing[i]);
     }
     return answer;

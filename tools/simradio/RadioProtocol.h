@@ -16,6 +16,8 @@ struct RadioBehaviour
     std::uint8_t blockAnswer = 0x06;
     int stopAfter = -1;            // image bytes after which it falls silent; -1: never
     int hangUpAfter = -1;          // image bytes after which it drops the line; -1: never
+    int pauseAfter = -1;           // image bytes of a read after which it pauses; -1: never
+    int pauseMs = 0;               // how long that pause lasts
     bool badChecksum = false;      // reports or sends a checksum one off
     bool shortReply = false;       // ends a write with one byte instead of two
 };
@@ -24,6 +26,9 @@ struct RadioAnswer
 {
     std::vector<std::uint8_t> bytes;
     bool hangUp = false; // drop the line once these bytes are out
+    // The line stays quiet for pauseSeconds before the byte at pauseBefore.
+    int pauseBefore = -1;
+    double pauseSeconds = 0.0;
 };
 
 // The radio's side of the exchange, byte by byte: 0x19 starts a write of

@@ -69,6 +69,10 @@ SimOptions ParseSimOptions(const std::vector<std::string> &args)
             radio.stopAfter = ParseCount(option, value());
         else if (option == "--hang-up-after")
             radio.hangUpAfter = ParseCount(option, value());
+        else if (option == "--pause-after")
+            radio.pauseAfter = ParseCount(option, value());
+        else if (option == "--pause-ms")
+            radio.pauseMs = ParseCount(option, value());
         else if (option == "--bad-checksum")
             radio.badChecksum = true;
         else if (option == "--short-reply")
@@ -103,6 +107,8 @@ Misbehaving:
   --block-ack BYTE     acknowledge each written block with BYTE instead of 06
   --stop-after N       fall silent once N image bytes have crossed
   --hang-up-after N    drop the line once N image bytes have crossed
+  --pause-after N      pause once N image bytes of a read have crossed
+  --pause-ms MS        how long that pause lasts (0, the default: none)
   --bad-checksum       report (write) or send (read) a checksum one off
   --short-reply        end a write with a one-byte reply instead of two
 )";
