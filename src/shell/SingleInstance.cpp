@@ -12,7 +12,10 @@ SingleInstance::SingleInstance(const QString &lockPath) : m_lock(lockPath)
 
 bool SingleInstance::claim()
 {
-    return m_lock.isLocked() || m_lock.tryLock(0);
+    // Only a lock held by another instance refuses the start. A lock file that
+    // cannot be written (a full disk) leaves the check undone, and the program
+    // must still start rather than end without a word.
+    return m_lock.isLocked() || m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError;
 }
 
 QString SingleInstance::DefaultLockPath()

@@ -11,8 +11,8 @@ class SingleInstance
 public:
     explicit SingleInstance(const QString &lockPath = DefaultLockPath());
 
-    // True when this is the only instance; the lock is then held until this
-    // object is destroyed.
+    // True when this is the only instance, or when no lock can be written to
+    // tell; the lock is then held until this object is destroyed.
     bool claim();
 
     // In the user's runtime folder, so that each user runs an instance.

@@ -1,3 +1,4 @@
+#include "FullFileSystem.h"
 #include "SingleInstance.h"
 #include "frmSplash.h"
 
@@ -24,6 +25,7 @@ private slots:
     void keys();
 
     void secondInstanceIsRefused();
+    void lockThatCannotBeWrittenDoesNotRefuse();
     void lockOfACrashedInstanceIsFree();
     void oldLockOfARunningInstanceHolds();
 };
@@ -150,6 +152,14 @@ void TestSplash::secondInstanceIsRefused()
     }
     SingleInstance afterwards(path);
     QVERIFY(afterwards.claim());
+}
+
+void TestSplash::lockThatCannotBeWrittenDoesNotRefuse()
+{
+    MOUNT_FULL_FILE_SYSTEM(disk);
+    disk.fill();
+    SingleInstance instance(disk.filePath(QStringLiteral("KLV480.lock")));
+    QVERIFY(instance.claim());
 }
 
 void TestSplash::lockOfACrashedInstanceIsFree()
