@@ -16,11 +16,11 @@ Options:
   -v, --version  show the version and end
 
 Files:
-  KLV480.HLP     the help file, beside the program, else in ../share/klv480
-                 from the program's folder
-  ~/.config/KLV480/KLV480.conf
-                 the chosen port and band; keys Device1 to Device8 in section
-                 [ComPort] name the serial device of a port number
+  KLV480.HLP                    the help file: beside the program, else in
+                                ../share/klv480 from the program's folder
+  ~/.config/KLV480/KLV480.conf  the chosen port and band; keys Device1 to
+                                Device8 in section [ComPort] name the
+                                serial device of a port number
 )";
 
 } // namespace
