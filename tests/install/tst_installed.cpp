@@ -18,9 +18,18 @@ const QString AppId = QStringLiteral("io.github.klv480.Programmer");
 // whoever starts it from the menu.
 const char OrdinaryUser[] = "nobody";
 
-bool RunningAsRoot()
+// A sanitized program reads its own entry in /proc as it starts, which these
+// machines refuse to a process whose user setpriv has changed: it runs as
+// the test's user.
+#ifdef KLV480_SANITIZED
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
+bool SwitchesUser()
 {
-    return geteuid() == 0;
+    return geteuid() == 0 && !Sanitized;
 }
 
 // What the help window shows first for the topic at start.
@@ -89,7 +98,7 @@ QString TestInstalled::userFolder(const QString &name) const
     if (!QDir().mkpath(path))
         return QString();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (RunningAsRoot()) {
+    if (SwitchesUser()) {
         const passwd *user = getpwnam(OrdinaryUser);
         if (!user || chown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid) != 0)
             return QString();
@@ -134,6 +143,8 @@ void TestInstalled::installedProgramFindsItsHelpFile_data()
 void TestInstalled::installedProgramFindsItsHelpFile()
 {
     QFETCH(bool, dataFolderReadable);
+    if (!dataFolderReadable && geteuid() == 0 && !SwitchesUser())
+        QSKIP("root reads any folder");
     const QString helpFile = dataFolder() + QStringLiteral("/KLV480.HLP");
     QVERIFY(QFile::exists(helpFile));
     QVERIFY(!QFile::exists(program(QStringLiteral("KLV480.HLP"))));
@@ -154,7 +165,7 @@ void TestInstalled::installedProgramFindsItsHelpFile()
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("klv480startupwatch"));
     QProcess run;
     run.setProcessEnvironment(environment);
-    if (RunningAsRoot()) {
+    if (SwitchesUser()) {
         const passwd *user = getpwnam(OrdinaryUser);
         QVERIFY(user);
         run.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(user->pw_uid),
