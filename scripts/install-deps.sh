@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core
     poppler-utils
     clang libclang-rt-14-dev
+    help2man desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -16,6 +16,8 @@ int RunProgram(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("KLV480"));
     QApplication::setApplicationVersion(QStringLiteral(KLV480_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/splash.svg")));
+    // Ties the windows to the installed menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.klv480.Programmer"));
 
     SingleInstance instance;
     if (!instance.claim())

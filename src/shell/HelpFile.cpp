@@ -1,13 +1,19 @@
 #include "HelpFile.h"
 
-QString HelpFile::PathIn(const QString &programFolder)
+#include "InstalledFolders.h"
+
+QString HelpFile::PathIn(const QString &folder)
 {
-    return programFolder + QStringLiteral("/KLV480.HLP");
+    return folder + QStringLiteral("/KLV480.HLP");
 }
 
 bool HelpFile::open(const QString &programFolder)
 {
     m_file.close();
-    m_file.setFileName(PathIn(programFolder));
-    return m_file.exists() && m_file.open(QIODevice::ReadOnly);
+    for (const QString &folder : {programFolder, InstalledDataFolder(programFolder)}) {
+        m_file.setFileName(PathIn(folder));
+        if (m_file.exists() && m_file.open(QIODevice::ReadOnly))
+            return true;
+    }
+    return false;
 }

@@ -3,14 +3,17 @@
 #include <QFile>
 #include <QString>
 
-// The help file "KLV480.HLP" in the program's folder, opened once at
-// start-up and kept open for reading until the program ends.
+// The help file "KLV480.HLP", opened once at start-up and kept open for
+// reading until the program ends. It is looked for beside the program first,
+// so that a build folder or an unpacked copy keeps its own, then in the
+// installed data folder.
 class HelpFile
 {
 public:
-    static QString PathIn(const QString &programFolder);
+    static QString PathIn(const QString &folder);
 
-    // True when the file exists and could be opened for reading.
+    // True when one of the places holds the file and it could be opened for
+    // reading; the first such place wins.
     bool open(const QString &programFolder);
     bool isOpen() const { return m_file.isOpen(); }
     QIODevice &device() { return m_file; }

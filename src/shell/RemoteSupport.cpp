@@ -1,6 +1,7 @@
 #include "RemoteSupport.h"
 
 #include "Dialogs.h"
+#include "InstalledFolders.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -9,13 +10,31 @@
 #include <windows.h>
 #endif
 
+namespace {
+
+#ifdef Q_OS_WIN
+const QString ProgramName = QStringLiteral("remhelp.exe");
+#else
+const QString ProgramName = QStringLiteral("remhelp");
+#endif
+
+} // namespace
+
 QString RemoteSupportProgramPath(const QString &programFolder)
 {
-#ifdef Q_OS_WIN
-    return programFolder + QStringLiteral("/remhelp/remhelp.exe");
-#else
-    return programFolder + QStringLiteral("/remhelp/remhelp");
-#endif
+    return programFolder + QStringLiteral("/remhelp/") + ProgramName;
+}
+
+QString InstalledRemoteSupportProgramPath(const QString &programFolder)
+{
+    return InstalledHelperFolder(programFolder) + u'/' + ProgramName;
+}
+
+QString FindRemoteSupportProgram(const QString &programFolder)
+{
+    const QString beside = RemoteSupportProgramPath(programFolder);
+    const QString installed = InstalledRemoteSupportProgramPath(programFolder);
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
 }
 
 void StartDetachedMinimised(const QString &path)
@@ -37,7 +56,7 @@ void RemoteSupport(Dialogs &dialogs, const QString &programFolder, const Program
 {
     const QString password = dialogs.inputBox(QStringLiteral("Enter Password"), QStringLiteral("Password Required"));
     if (password == QLatin1String("quog"))
-        launch(RemoteSupportProgramPath(programFolder));
+        launch(FindRemoteSupportProgram(programFolder));
     else
         dialogs.message(QStringLiteral("Wrong password. Please call technical support for assistance."));
 }

@@ -13,6 +13,14 @@ using ProgramLauncher = std::function<void(const QString &path)>;
 // <program folder>/remhelp/remhelp (remhelp.exe on Windows).
 QString RemoteSupportProgramPath(const QString &programFolder);
 
+// The remote-support program of an installation, in its folder for helper
+// programs: <prefix>/libexec/klv480/remhelp (remhelp.exe on Windows).
+QString InstalledRemoteSupportProgramPath(const QString &programFolder);
+
+// The one beside the program where it is there, else the installed one.
+// Where neither is, the one beside, whose start then fails unseen.
+QString FindRemoteSupportProgram(const QString &programFolder);
+
 // Starts a program detached, asking for a minimised window where the
 // platform lets a program ask; every failure is ignored.
 void StartDetachedMinimised(const QString &path);

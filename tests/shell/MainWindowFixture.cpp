@@ -1,12 +1,31 @@
 #include "MainWindowFixture.h"
 
+#include "InstalledFolders.h"
 #include "TestSettings.h"
 
 #include <QAction>
 #include <QFile>
 #include <QToolBar>
 
-MainWindowFixture::MainWindowFixture() : main(pub, dialogs, folder.path())
+namespace {
+
+QDir ProgramFolderIn(const QTemporaryDir &installation)
+{
+    QDir folder(installation.filePath(QStringLiteral("bin")));
+    folder.mkpath(QStringLiteral("."));
+    return folder;
+}
+
+void WriteFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(contents);
+}
+
+} // namespace
+
+MainWindowFixture::MainWindowFixture() : folder(ProgramFolderIn(installation)), main(pub, dialogs, folder.path())
 {
     ClearSettings();
     const auto record = [this](const QString &name) { return [this, name] { ran << name; }; };
@@ -29,9 +48,14 @@ MainWindowFixture::MainWindowFixture() : main(pub, dialogs, folder.path())
 
 void MainWindowFixture::writeHelpFile(const QByteArray &contents)
 {
-    QFile file(folder.filePath(QStringLiteral("KLV480.HLP")));
-    file.open(QIODevice::WriteOnly);
-    file.write(contents);
+    WriteFile(folder.filePath(QStringLiteral("KLV480.HLP")), contents);
+}
+
+void MainWindowFixture::writeInstalledHelpFile(const QByteArray &contents)
+{
+    const QString data = InstalledDataFolder(folder.path());
+    QDir().mkpath(data);
+    WriteFile(data + QStringLiteral("/KLV480.HLP"), contents);
 }
 
 QAction *MainWindowFixture::menuItem(const QString &name) const

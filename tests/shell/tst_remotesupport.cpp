@@ -1,7 +1,9 @@
 #include "RemoteSupport.h"
 #include "ScriptedDialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,9 +15,38 @@ private slots:
     void password_data();
     void password();
     void eachRightAnswerStartsAnotherCopy();
+    void besideOrInstalled_data();
+    void besideOrInstalled();
+    void supportProgramReallyStarts_data();
     void supportProgramReallyStarts();
     void missingSupportProgramShowsNothing();
 };
+
+namespace {
+
+// An installation of its own: the program's folder is its bin/.
+struct Installation
+{
+    Installation() { QDir(root.path()).mkdir(QStringLiteral("bin")); }
+
+    QString programFolder() const { return root.filePath(QStringLiteral("bin")); }
+
+    // A stand-in support program that notes each start in a file beside it.
+    bool putSupportProgram(const QString &path) const
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile program(path);
+        if (!program.open(QIODevice::WriteOnly))
+            return false;
+        program.write("#!/bin/sh\necho started >> \"$(dirname \"$0\")/runs\"\n");
+        program.close();
+        return program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QTemporaryDir root;
+};
+
+} // namespace
 
 void TestRemoteSupport::password_data()
 {
@@ -73,25 +104,62 @@ void TestRemoteSupport::eachRightAnswerStartsAnotherCopy()
 #endif
 }
 
+void TestRemoteSupport::besideOrInstalled_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("installedOneStarts");
+    QTest::newRow("beside only") << true << false << false;
+    QTest::newRow("installed only") << false << true << true;
+    QTest::newRow("both: the one beside wins") << true << true << false;
+    QTest::newRow("neither: the one beside, which fails unseen") << false << false << false;
+}
+
+void TestRemoteSupport::besideOrInstalled()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, installed);
+    QFETCH(bool, installedOneStarts);
+    Installation installation;
+    const QString folder = installation.programFolder();
+    if (beside)
+        QVERIFY(installation.putSupportProgram(RemoteSupportProgramPath(folder)));
+    if (installed)
+        QVERIFY(installation.putSupportProgram(InstalledRemoteSupportProgramPath(folder)));
+    QCOMPARE(FindRemoteSupportProgram(folder),
+             installedOneStarts ? InstalledRemoteSupportProgramPath(folder) : RemoteSupportProgramPath(folder));
+#ifdef Q_OS_WIN
+    QCOMPARE(InstalledRemoteSupportProgramPath(QStringLiteral("C:/KLV480/bin")),
+             QStringLiteral("C:/KLV480/libexec/klv480/remhelp.exe"));
+#else
+    QCOMPARE(InstalledRemoteSupportProgramPath(QStringLiteral("/usr/bin")), QStringLiteral("/usr/libexec/klv480/remhelp"));
+#endif
+}
+
+void TestRemoteSupport::supportProgramReallyStarts_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("beside the program") << false;
+    QTest::newRow("in the installed folder for helper programs") << true;
+}
+
 void TestRemoteSupport::supportProgramReallyStarts()
 {
 #ifdef Q_OS_WIN
     QSKIP("the stand-in support program is a shell script");
 #endif
-    QTemporaryDir folder;
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("remhelp")));
-    QFile program(RemoteSupportProgramPath(folder.path()));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\necho started >> \"$(dirname \"$0\")/runs\"\n");
-    program.close();
-    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    QFETCH(bool, installed);
+    Installation installation;
+    const QString folder = installation.programFolder();
+    const QString path = installed ? InstalledRemoteSupportProgramPath(folder) : RemoteSupportProgramPath(folder);
+    QVERIFY(installation.putSupportProgram(path));
     ScriptedDialogs dialogs;
     dialogs.inputAnswers = {QStringLiteral("quog"), QStringLiteral("quog")};
 
-    RemoteSupport(dialogs, folder.path());
-    RemoteSupport(dialogs, folder.path());
+    RemoteSupport(dialogs, folder);
+    RemoteSupport(dialogs, folder);
 
-    QFile runs(folder.filePath(QStringLiteral("remhelp/runs")));
+    QFile runs(QFileInfo(path).dir().filePath(QStringLiteral("runs")));
     QVERIFY(QTest::qWaitFor(
         [&] {
             if (!runs.open(QIODevice::ReadOnly))
@@ -106,10 +174,11 @@ void TestRemoteSupport::supportProgramReallyStarts()
 
 void TestRemoteSupport::missingSupportProgramShowsNothing()
 {
-    QTemporaryDir folder;
+    // Neither beside the program nor in the installed folder for helper programs.
+    Installation installation;
     ScriptedDialogs dialogs;
     dialogs.inputAnswers = {QStringLiteral("quog")};
-    RemoteSupport(dialogs, folder.path());
+    RemoteSupport(dialogs, installation.programFolder());
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(dialogs.messages().isEmpty());
 }

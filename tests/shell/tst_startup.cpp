@@ -1,10 +1,12 @@
 #include "DefaultImage.h"
+#include "InstalledFolders.h"
 #include "MainWindowFixture.h"
 #include "TestSettings.h"
 #include "frmHelp.h"
 #include "modRegistry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
@@ -22,6 +24,8 @@ private slots:
     void damagedStoreStillStarts();
     void helpDoesNothingWithoutHelpFile();
     void helpFileStaysOpenForTheRun();
+    void helpFileBesideOrInstalled_data();
+    void helpFileBesideOrInstalled();
     void loadRunsOnce();
 };
 
@@ -133,6 +137,50 @@ void TestStartup::helpFileStaysOpenForTheRun()
     auto *list = help->findChild<QListWidget *>(QStringLiteral("List1"));
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("what the program does"));
+}
+
+void TestStartup::helpFileBesideOrInstalled_data()
+{
+    QTest::addColumn<QByteArray>("beside");
+    QTest::addColumn<QByteArray>("installed");
+    QTest::addColumn<QString>("shown"); // the ABOUT section's line, empty for no help
+
+    QTest::newRow("beside the program only") << QByteArray("~ABOUT\r\nbeside\r\n") << QByteArray() << "beside";
+    QTest::newRow("installed only") << QByteArray() << QByteArray("~ABOUT\r\ninstalled\r\n") << "installed";
+    QTest::newRow("both: the one beside wins")
+        << QByteArray("~ABOUT\r\nbeside\r\n") << QByteArray("~ABOUT\r\ninstalled\r\n") << "beside";
+    QTest::newRow("neither") << QByteArray() << QByteArray() << "";
+    // A folder by the file's name: what no user, root included, can read as the help file.
+    QTest::newRow("installed one cannot be read") << QByteArray() << QByteArray("folder") << "";
+}
+
+void TestStartup::helpFileBesideOrInstalled()
+{
+    QFETCH(QByteArray, beside);
+    QFETCH(QByteArray, installed);
+    QFETCH(QString, shown);
+    MainWindowFixture f;
+    if (!beside.isEmpty())
+        f.writeHelpFile(beside);
+    if (installed == "folder")
+        QVERIFY(QDir().mkpath(InstalledDataFolder(f.folder.path()) + QStringLiteral("/KLV480.HLP")));
+    else if (!installed.isEmpty())
+        f.writeInstalledHelpFile(installed);
+
+    f.main.showAndLoad();
+
+    QCOMPARE(f.pub.HelpFilePresent, !shown.isEmpty());
+    if (shown.isEmpty()) {
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"File: KLV480.hlp not found!"});
+        return;
+    }
+    QVERIFY(f.dialogs.shown.isEmpty());
+    f.menuItem(QStringLiteral("mnuHelp2"))->trigger();
+    QWidget *help = f.main.childWindows().window(frmHelp::Name);
+    QVERIFY(help);
+    auto *list = help->findChild<QListWidget *>(QStringLiteral("List1"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), shown);
 }
 
 void TestStartup::loadRunsOnce()
