@@ -4,9 +4,16 @@
 
 namespace {
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Readers, libcsv among them, drop blanks around a field that is not quoted.
 bool NeedsQuotes(const QByteArray &field)
 {
-    return field.contains(',') || field.contains('"') || field.contains('\r') || field.contains('\n');
+    return field.contains(',') || field.contains('"') || field.contains('\r') || field.contains('\n')
+           || (!field.isEmpty() && (IsBlank(field.front()) || IsBlank(field.back())));
 }
 
 QByteArray Quoted(const QByteArray &field)

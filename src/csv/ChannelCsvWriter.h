@@ -5,7 +5,7 @@
 
 // Writes records as RFC 4180 asks: UTF-8, CR LF after every record, and a
 // field in quotes (its quotes doubled) only where it holds a comma, a quote
-// or a line break.
+// or a line break, or begins or ends with a blank.
 class ChannelCsvWriter
 {
 public:

@@ -3,6 +3,8 @@
 #include "ChannelRecord.h"
 #include "CsvDecimal.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace {

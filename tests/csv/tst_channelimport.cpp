@@ -91,6 +91,12 @@ QByteArray SystemBytes(const ImageBytes &image)
     return bytes;
 }
 
+QByteArray Rec(int high, int low, int flags, int code)
+{
+    const char bytes[] = {char(high), char(low), char(flags), char(code)};
+    return QByteArray(bytes, 4);
+}
+
 QString Report(const ChannelImportPlan &plan)
 {
     return ImportReportSummary(plan) + u'\n' + ImportReportLines(plan).join(u'\n');
@@ -238,9 +244,7 @@ void TestChannelImport::fitsEachRecordAsTheEditorWould_data()
     QTest::addColumn<QString>("reportHas");
     QTest::addColumn<QByteArray>("record"); // expected bytes of channel 1 after the import
 
-    const auto rec = [](int high, int low, int flags, int code) {
-        return QByteArray{char(high), char(low), char(flags), char(code)};
-    };
+    const auto rec = Rec;
     const auto freq = [](const QString &f) { return QStringList{f, "", "88.5", "023", "NN", "", ""}; };
     const auto squelch = [](const QString &tone, const QString &ctone, const QString &code, const QString &pol,
                             const QString &rxCode = QString(), const QString &cross = QString()) {
@@ -425,7 +429,7 @@ void TestChannelImport::refusedRecordsLeaveNoGap()
     QVERIFY(report.contains(QStringLiteral("Import puts 2 channels into channels 1 to 2")));
 
     ApplyChannelImport(plan, radio.image);
-    QCOMPARE(RecordBytes(radio.image, 1), (QByteArray{char(0x98), char(0x5C), char(0x03), char(8)}));
+    QCOMPARE(RecordBytes(radio.image, 1), Rec(0x98, 0x5C, 0x03, 8));
 }
 
 void TestChannelImport::applyKeepsSystemDataAndFollowsTheCountRule()
@@ -446,7 +450,7 @@ void TestChannelImport::applyKeepsSystemDataAndFollowsTheCountRule()
     QCOMPARE(SystemBytes(radio.image), SystemBytes(before));
     QCOMPARE(radio.image[ImageOffset::ChannelCount], 3);
     // The offset bit and bits 5 to 7 stay; the squelch bits follow the file.
-    QCOMPARE(RecordBytes(radio.image, 0), (QByteArray{char(0x8F), char(0xF1), char(0xFF), char(82)}));
+    QCOMPARE(RecordBytes(radio.image, 0), Rec(0x8F, 0xF1, 0xFF, 82));
     QCOMPARE(radio.image[ChannelRecordOffset(1) + 2], 0xF1);
     for (int channel = 3; channel < ChannelTotal; ++channel) {
         QByteArray expected = RecordBytes(before, channel);
