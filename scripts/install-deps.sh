@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libqt6svg6
     fonts-dejavu-core
     poppler-utils
+    libcsv-dev
     clang libclang-rt-14-dev
     help2man desktop-file-utils appstream lintian
 )

@@ -1,5 +1,6 @@
 #include "HandedInCommands.h"
 
+#include "ChannelCsvCommands.h"
 #include "DataFileCommands.h"
 #include "EditorCommands.h"
 #include "PrintReport.h"
@@ -17,6 +18,8 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     MainCommands commands;
     commands.open = [&context] { OpenDataFile(context); };
     commands.save = [&context] { SaveDataFile(context); };
+    commands.importChannels = [&context] { ImportChannels(context); };
+    commands.exportChannels = [&context] { ExportChannels(context); };
     commands.print = [&context] { PrintReport(context); };
     commands.showSysData = [&context] { ShowSysData(context); };
     commands.showChanData = [&context] { ShowChanData(context); };

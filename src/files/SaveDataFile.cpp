@@ -5,35 +5,19 @@
 #include "DataFileName.h"
 #include "Dialogs.h"
 #include "FileHelpTopics.h"
+#include "SaveTarget.h"
 #include "modPublics.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
-// The path to write to, once the user has agreed to replace a file that is
-// there; none when the user cancels.
-std::optional<QString> ChooseTarget(AppContext &app, const QString &preset)
-{
-    for (;;) {
-        const std::optional<QString> path = app.dialogs.saveFileName(
-            {preset, QStringLiteral("KLV-480 Files (*.K48)|*.K48"), DataFileExtension});
-        if (!path || !QFileInfo(*path).isFile())
-            return path;
-        const MsgAnswer answer =
-            app.dialogs.messageBox({QStringLiteral("File Exists...Overwrite it?"), MsgButtons::YesNoCancel,
-                                    MsgIcon::Exclamation, QStringLiteral("File Warning"), MsgAnswer::Cancel});
-        if (answer == MsgAnswer::Yes)
-            return path;
-        if (answer != MsgAnswer::No)
-            return std::nullopt;
-    }
-}
-
 void SaveToChosenFile(AppContext &app, const DataFileFolders &folders)
 {
-    const std::optional<QString> path = ChooseTarget(app, SavePreset(DialogFolder(folders), app.pub.RadioImage));
+    const std::optional<QString> path = ChooseSaveTarget(
+        app.dialogs,
+        {SavePreset(DialogFolder(folders), app.pub.RadioImage), QStringLiteral("KLV-480 Files (*.K48)|*.K48"),
+         DataFileExtension});
     if (!path)
         return;
     const QString error = WriteDataFile(*path, app.pub.RadioImage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,6 +30,15 @@ struct FileDialogRequest
     QString defaultExtension; // added to a name typed without one (save only)
 };
 
+// A list for the user to read before a command goes on.
+struct ReportRequest
+{
+    QString title; // empty: ApplicationTitle
+    QString summary;
+    QStringList lines;
+    QString acceptText; // the button that goes on; empty: the report only informs
+};
+
 // Every message box, input box, file dialog and printer dialog of the
 // program goes through this interface, so that tests can answer them and
 // see what was shown.
@@ -45,6 +55,9 @@ public:
     virtual std::optional<QString> saveFileName(const FileDialogRequest &request) = 0;
     // Lets the user set up the printer; false when the user cancels.
     virtual bool choosePrinter(QPrinter &printer) = 0;
+    // Shows a report with its accept button and Cancel; true when the user
+    // accepts. A report without accept text has OK alone and gives false.
+    virtual bool confirmReport(const ReportRequest &request) = 0;
 
     MsgAnswer message(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                       const QString &title = QString())

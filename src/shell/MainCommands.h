@@ -21,5 +21,7 @@ struct MainCommands
     std::function<void()> showChanData; // mnuChanData, toolbar "EditChanData"
     std::function<void()> send;         // mnuDownload, toolbar "Download": to the radio
     std::function<void()> receive;      // mnuUpload, toolbar "Upload": from the radio
+    std::function<void()> importChannels; // mnuImportChannels
+    std::function<void()> exportChannels; // mnuExportChannels
     PortTrial testRadioPort;            // start-up and frmCom
 };

@@ -1,11 +1,17 @@
 #include "QtDialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -144,5 +150,36 @@ std::optional<QString> QtDialogs::saveFileName(const FileDialogRequest &request)
 bool QtDialogs::choosePrinter(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::confirmReport(const ReportRequest &request)
+{
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(request.title.isEmpty() ? ApplicationTitle : request.title);
+    auto *summary = new QLabel(request.summary, &dialog);
+    summary->setObjectName(QStringLiteral("reportSummary"));
+    summary->setTextFormat(Qt::PlainText);
+    summary->setWordWrap(true);
+    // A long list scrolls; its lines stay whole to be read one by one.
+    auto *lines = new QPlainTextEdit(request.lines.join(u'\n'), &dialog);
+    lines->setObjectName(QStringLiteral("reportLines"));
+    lines->setReadOnly(true);
+    lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *buttons = new QDialogButtonBox(&dialog);
+    if (request.acceptText.isEmpty()) {
+        buttons->addButton(QDialogButtonBox::Ok);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::reject);
+    } else {
+        buttons->addButton(request.acceptText, QDialogButtonBox::AcceptRole)->setDefault(true);
+        buttons->addButton(QDialogButtonBox::Cancel);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    }
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(summary);
+    layout->addWidget(lines);
+    layout->addWidget(buttons);
+    dialog.resize(720, 420);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -30,6 +30,10 @@ void frmMain::createMenus()
                 handedIn(&MainCommands::open));
     addMenuItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Save"), Qt::CTRL | Qt::Key_S,
                 handedIn(&MainCommands::save));
+    addMenuItem(file, QStringLiteral("mnuImportChannels"), QStringLiteral("Import Channels..."), QKeySequence(),
+                handedIn(&MainCommands::importChannels));
+    addMenuItem(file, QStringLiteral("mnuExportChannels"), QStringLiteral("Export Channels..."), QKeySequence(),
+                handedIn(&MainCommands::exportChannels));
     addMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), Qt::CTRL | Qt::Key_P,
                 handedIn(&MainCommands::print));
     addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X,

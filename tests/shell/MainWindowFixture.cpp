@@ -37,6 +37,8 @@ MainWindowFixture::MainWindowFixture() : folder(ProgramFolderIn(installation)), 
     commands.showChanData = record(QStringLiteral("showChanData"));
     commands.send = record(QStringLiteral("send"));
     commands.receive = record(QStringLiteral("receive"));
+    commands.importChannels = record(QStringLiteral("importChannels"));
+    commands.exportChannels = record(QStringLiteral("exportChannels"));
     commands.testRadioPort = [this](const QString &portText) {
         ran << QStringLiteral("testRadioPort ") + portText;
         if (!portOpens)

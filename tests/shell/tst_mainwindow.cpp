@@ -76,7 +76,9 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("File") << "mnuFile"
-                          << QStringList{"mnuOpen|&Open|Ctrl+O", "mnuSave|&Save|Ctrl+S", "mnuPrint|&Print|Ctrl+P",
+                          << QStringList{"mnuOpen|&Open|Ctrl+O", "mnuSave|&Save|Ctrl+S",
+                                         "mnuImportChannels|Import Channels...|",
+                                         "mnuExportChannels|Export Channels...|", "mnuPrint|&Print|Ctrl+P",
                                          "mnuExit|E&xit|Ctrl+X"};
     QTest::newRow("Data") << "mnuData" << QStringList{"mnuSysData|S&ystem Data|Ctrl+Y", "mnuChanData|&Channel Data|Ctrl+C"};
     QTest::newRow("Transfer") << "mnuTransfer"
@@ -107,6 +109,8 @@ void TestMainWindow::menuItemsReachTheirCommands_data()
     QTest::addColumn<QString>("command");
     QTest::newRow("mnuOpen") << "mnuOpen" << "open";
     QTest::newRow("mnuSave") << "mnuSave" << "save";
+    QTest::newRow("mnuImportChannels") << "mnuImportChannels" << "importChannels";
+    QTest::newRow("mnuExportChannels") << "mnuExportChannels" << "exportChannels";
     QTest::newRow("mnuPrint") << "mnuPrint" << "print";
     QTest::newRow("mnuSysData") << "mnuSysData" << "showSysData";
     QTest::newRow("mnuChanData") << "mnuChanData" << "showChanData";
@@ -139,7 +143,8 @@ void TestMainWindow::commandsLeftEmptyDoNothing()
     MainWindowFixture f;
     f.main.setCommands(MainCommands());
     for (const QString &item :
-         QStringList{"mnuOpen", "mnuSave", "mnuPrint", "mnuSysData", "mnuChanData", "mnuDownload", "mnuUpload"})
+         QStringList{"mnuOpen", "mnuSave", "mnuImportChannels", "mnuExportChannels", "mnuPrint", "mnuSysData",
+                     "mnuChanData", "mnuDownload", "mnuUpload"})
         f.menuItem(item)->trigger();
     f.main.Toolbar1_ButtonClick(QStringLiteral("Download"));
     QVERIFY(f.dialogs.shown.isEmpty());

@@ -1,11 +1,14 @@
 #include "QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +45,8 @@ private slots:
     void inputBoxCancelGivesEmptyText();
     void openDialogStartsAtThePresetFolder();
     void saveDialogAddsTheDefaultExtension();
+    void reportShowsItsLinesAndAnswers_data();
+    void reportShowsItsLinesAndAnswers();
 };
 
 void TestQtDialogs::messageBoxShowsWhatItIsAsked()
@@ -183,6 +188,55 @@ void TestQtDialogs::saveDialogAddsTheDefaultExtension()
 
     QCOMPARE(preset, QStringLiteral("TORVALE COMMS.K48"));
     QCOMPARE(chosen.value_or(QString()), QDir(folder.path()).absoluteFilePath(QStringLiteral("FLEET.K48")));
+}
+
+void TestQtDialogs::reportShowsItsLinesAndAnswers_data()
+{
+    QTest::addColumn<QString>("acceptText");
+    QTest::addColumn<QString>("press"); // a button's text, or "" for Escape
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<bool>("answer");
+    const QStringList both{"Cancel", "Import"};
+    QTest::newRow("accept") << "Import" << "Import" << both << true;
+    QTest::newRow("Cancel") << "Import" << "Cancel" << both << false;
+    QTest::newRow("Escape") << "Import" << "" << both << false;
+    QTest::newRow("only informs") << "" << "OK" << QStringList{"OK"} << false;
+}
+
+void TestQtDialogs::reportShowsItsLinesAndAnswers()
+{
+    QFETCH(QString, acceptText);
+    QFETCH(QString, press);
+    QFETCH(QStringList, buttons);
+    QFETCH(bool, answer);
+    QtDialogs dialogs;
+    QString title, summary, lines;
+    QStringList shownButtons;
+    WhenModal([&](QWidget *modal) {
+        title = modal->windowTitle();
+        summary = modal->findChild<QLabel *>(QStringLiteral("reportSummary"))->text();
+        lines = modal->findChild<QPlainTextEdit *>(QStringLiteral("reportLines"))->toPlainText();
+        QAbstractButton *chosen = nullptr;
+        for (QAbstractButton *button : modal->findChild<QDialogButtonBox *>()->buttons()) {
+            shownButtons << button->text().remove(u'&');
+            if (shownButtons.constLast() == press)
+                chosen = button;
+        }
+        if (chosen)
+            chosen->click();
+        else
+            QTest::keyClick(modal, Qt::Key_Escape);
+    });
+
+    const bool accepted =
+        dialogs.confirmReport({QString(), QStringLiteral("2 channels"), {"Line 2: taken", "Line 3: refused"}, acceptText});
+
+    QCOMPARE(accepted, answer);
+    QCOMPARE(title, QStringLiteral("KLV480"));
+    QCOMPARE(summary, QStringLiteral("2 channels"));
+    QCOMPARE(lines, QStringLiteral("Line 2: taken\nLine 3: refused"));
+    std::sort(shownButtons.begin(), shownButtons.end());
+    QCOMPARE(shownButtons, buttons);
 }
 
 QTEST_MAIN(TestQtDialogs)

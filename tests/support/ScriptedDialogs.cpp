@@ -52,6 +52,16 @@ bool ScriptedDialogs::choosePrinter(QPrinter &printer)
     return printerAnswer ? printerAnswer(printer) : false;
 }
 
+bool ScriptedDialogs::confirmReport(const ReportRequest &request)
+{
+    Shown entry{Kind::Report, {}, {}, {}, {}};
+    entry.report = request;
+    record(entry);
+    if (!reportAnswers.isEmpty())
+        return reportAnswers.takeFirst();
+    return !request.acceptText.isEmpty();
+}
+
 QStringList ScriptedDialogs::messageTexts() const
 {
     QStringList texts;
@@ -76,4 +86,5 @@ void ScriptedDialogs::clear()
     messageAnswers.clear();
     inputAnswers.clear();
     fileAnswers.clear();
+    reportAnswers.clear();
 }

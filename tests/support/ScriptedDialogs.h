@@ -10,11 +10,12 @@
 
 // Answers every dialog from a script and records what was shown. A box with
 // no scripted answer left gets its first button (OK or Yes); an input box an
-// empty text; a file dialog a cancel; the printer dialog a cancel.
+// empty text; a file dialog a cancel; the printer dialog a cancel; a report
+// its accept button, where it has one.
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Kind { Message, Input, OpenFile, SaveFile, Printer };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Printer, Report };
     struct Shown
     {
         Kind kind;
@@ -22,12 +23,14 @@ public:
         QString prompt;            // Input
         QString title;             // Input
         FileDialogRequest file;    // OpenFile, SaveFile
+        ReportRequest report = {}; // Report
     };
 
     QList<MsgAnswer> messageAnswers;
     QStringList inputAnswers;
     QList<std::optional<QString>> fileAnswers;
     std::function<bool(QPrinter &)> printerAnswer;
+    QList<bool> reportAnswers;
     // Called as each dialog is shown, before it is answered.
     std::function<void(const Shown &)> onShown;
 
@@ -38,6 +41,7 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest &request) override;
     std::optional<QString> saveFileName(const FileDialogRequest &request) override;
     bool choosePrinter(QPrinter &printer) override;
+    bool confirmReport(const ReportRequest &request) override;
 
     // The texts of the message boxes shown, in order.
     QStringList messageTexts() const;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ChannelImportPlan.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the import will do, in words: one line a record, in plan order.
+QStringList ImportReportLines(const ChannelImportPlan &plan);
+
+// The counts of the plan and what Import changes, in a sentence or two.
+QString ImportReportSummary(const ChannelImportPlan &plan);
