@@ -143,5 +143,8 @@ int RunCommandLine(const QStringList &arguments, Console &console)
         return WrongUse(console, first.startsWith(u'-') ? QStringLiteral("Unknown option: %1").arg(first)
                                                         : QStringLiteral("Unknown command: %1").arg(first));
     }
-    return RunCommand(*command, arguments.mid(2), console);
+    const int status = RunCommand(*command, arguments.mid(2), console);
+    if (status == ExitStatus::Interrupted)
+        console.err(QStringLiteral("Interrupted"));
+    return status;
 }

@@ -18,6 +18,7 @@ struct RadioBehaviour
     int hangUpAfter = -1;          // image bytes after which it drops the line; -1: never
     bool badChecksum = false;      // reports or sends a checksum one off
     bool shortReply = false;       // ends a write with one byte instead of two
+    int stuckByte = -1;            // memory byte a write leaves as it was; -1: none
 };
 
 struct RadioAnswer
