@@ -8,8 +8,13 @@ enum class TransferIcon { None, Critical };
 // of damaged data, and its title (empty: the program's own title).
 struct TransferMessage
 {
+    TransferMessage(const QString &text, TransferIcon icon = TransferIcon::None, const QString &title = QString())
+        : text(text), icon(icon), title(title)
+    {
+    }
+
     QString text;
-    TransferIcon icon = TransferIcon::None;
+    TransferIcon icon;
     QString title;
 };
 
