@@ -5,6 +5,7 @@
 #include "EditorCommands.h"
 #include "PrintReport.h"
 #include "RadioPort.h"
+#include "RadioPortTrial.h"
 #include "ReceiveFromRadio.h"
 #include "SendToRadio.h"
 #include "TransferContext.h"

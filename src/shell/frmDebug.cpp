@@ -44,14 +44,14 @@ frmDebug::frmDebug(AppContext &context, QWidget *parent)
 
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setFont(courier);
-    m_label1->setText(QStringLiteral(" 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F"));
+    m_label1->setText(HexDumpHeading);
     m_label1->setIndent(inset);
 
     // One row number per line: the label is only wide enough for one, and in
     // the dump's font its lines stand level with the dump's rows.
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setFont(courier);
-    m_label2->setText(QStringLiteral("00 01 02 03 04 05 06 07"));
+    m_label2->setText(HexDumpRowNumbers);
     m_label2->setWordWrap(true);
     m_label2->setTextFormat(Qt::RichText); // laid out as the dump's document is
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,18 +1,18 @@
 #include "PortLifeCycle.h"
 
-#include "ChildWindows.h"
+#include "RadioExchange.h"
 #include "RadioPort.h"
-#include "TransferContext.h"
+#include "TransferSink.h"
 #include "modPublics.h"
 
-void RunWithRadioPort(TransferContext &transfer, void (*exchange)(TransferContext &))
+TransferOutcome RunWithRadioPort(RadioExchange &exchange, TransferOutcome (*steps)(RadioExchange &))
 {
-    transfer.app.children.CloseOtherForms(QString());
-    if (!OpenRadioPort(transfer.link, transfer.app.pub.ComPortText)) {
-        ShowPortOpenError(transfer.app.dialogs);
-        CloseRadioPort(transfer.link);
-        return;
+    if (!OpenRadioPort(exchange.link, exchange.pub.ComPortText)) {
+        exchange.sink.portOpenFailed();
+        CloseRadioPort(exchange.link);
+        return TransferOutcome::PortNotOpened;
     }
-    exchange(transfer);
-    CloseRadioPort(transfer.link);
+    const TransferOutcome outcome = steps(exchange);
+    CloseRadioPort(exchange.link);
+    return outcome;
 }

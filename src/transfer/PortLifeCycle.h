@@ -1,8 +1,10 @@
 #pragma once
 
-struct TransferContext;
+#include "TransferOutcome.h"
 
-// What both transfer commands do around their exchange with the radio: close
-// every child window, open the port (on failure "Error Opening Com Port" and
-// the end), run the exchange, and close the port however the exchange ended.
-void RunWithRadioPort(TransferContext &transfer, void (*exchange)(TransferContext &));
+struct RadioExchange;
+
+// What both exchanges do around their steps with the radio: open the port
+// of the port text (on failure the sink hears of it, and that is the end),
+// run the steps, and close the port however they ended.
+TransferOutcome RunWithRadioPort(RadioExchange &exchange, TransferOutcome (*steps)(RadioExchange &));

@@ -3,7 +3,7 @@
 #include "LineSettings.h"
 #include "PortDevice.h"
 
-QSerialPortLink::QSerialPortLink()
+QSerialPortLink::QSerialPortLink(const QString &device) : m_device(device)
 {
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
                      [this](QSerialPort::SerialPortError error) { onError(error); });
@@ -11,7 +11,7 @@ QSerialPortLink::QSerialPortLink()
 
 bool QSerialPortLink::setPortNumber(int port)
 {
-    const QString device = SerialDeviceForPort(QString::number(port));
+    const QString device = m_device.isEmpty() ? SerialDeviceForPort(QString::number(port)) : m_device;
     if (device.isEmpty())
         return false;
     m_port.setPortName(device);

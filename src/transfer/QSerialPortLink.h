@@ -5,12 +5,13 @@
 #include <QSerialPort>
 
 // The serial link on a real serial device through QSerialPort. A port number
-// leads to a device as SerialDeviceForPort says. No flow control, and no
-// modem-control line is touched.
+// leads to a device as SerialDeviceForPort says, unless the link was made
+// for one device, which every port number then leads to. No flow control,
+// and no modem-control line is touched.
 class QSerialPortLink : public SerialLink
 {
 public:
-    QSerialPortLink();
+    explicit QSerialPortLink(const QString &device = QString());
 
     bool setPortNumber(int port) override;
     bool setSettings(const QString &settings) override;
@@ -29,6 +30,7 @@ private:
     void closeBrokenPort();
 
     QSerialPort m_port;
+    QString m_device;
     // Bytes taken out of the port but not yet read: what a read takes first,
     // and what survives when a broken port is closed.
     QByteArray m_received;

@@ -1,6 +1,5 @@
 #include "RadioPort.h"
 
-#include "Dialogs.h"
 #include "SerialLink.h"
 
 bool OpenRadioPort(SerialLink &link, const QString &portText)
@@ -17,18 +16,4 @@ void CloseRadioPort(SerialLink &link)
 {
     if (link.isOpen())
         link.close();
-}
-
-bool TestRadioPort(SerialLink &link, Dialogs &dialogs, const QString &portText)
-{
-    const bool opened = OpenRadioPort(link, portText);
-    if (!opened)
-        ShowPortOpenError(dialogs);
-    CloseRadioPort(link);
-    return opened;
-}
-
-void ShowPortOpenError(Dialogs &dialogs)
-{
-    dialogs.message(QStringLiteral("Error Opening Com Port"));
 }

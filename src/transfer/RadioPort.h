@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class Dialogs;
 class SerialLink;
 
 // The line settings of the radio's programming port.
@@ -15,10 +14,3 @@ bool OpenRadioPort(SerialLink &link, const QString &portText);
 
 // Closes the link if it is open; never fails.
 void CloseRadioPort(SerialLink &link);
-
-// Opens and closes the port once. On failure shows ShowPortOpenError and
-// returns false.
-bool TestRadioPort(SerialLink &link, Dialogs &dialogs, const QString &portText);
-
-// "Error Opening Com Port", OK only, the application title.
-void ShowPortOpenError(Dialogs &dialogs);

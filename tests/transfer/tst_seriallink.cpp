@@ -1,6 +1,7 @@
 #include "LineSettings.h"
 #include "PseudoTerminal.h"
 #include "RadioPort.h"
+#include "RadioPortTrial.h"
 #include "RadioWait.h"
 #include "ScriptedLink.h"
 #include "TestSettings.h"

@@ -99,7 +99,10 @@ RadioAnswer RadioProtocol::takeImageByte(std::uint8_t byte)
         return {{m_behaviour.blockAnswer}, false};
 
     m_writing = false;
+    const RadioMemory before = m_memory;
     m_memory = m_incoming;
+    if (m_behaviour.stuckByte >= 0 && m_behaviour.stuckByte < MemorySize)
+        m_memory[m_behaviour.stuckByte] = before[m_behaviour.stuckByte];
     m_memoryWritten = true;
     RadioAnswer answer{{m_behaviour.blockAnswer, Ack}, false};
     if (!m_behaviour.shortReply)

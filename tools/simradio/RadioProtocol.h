@@ -20,6 +20,7 @@ struct RadioBehaviour
     int pauseMs = 0;               // how long that pause lasts
     bool badChecksum = false;      // reports or sends a checksum one off
     bool shortReply = false;       // ends a write with one byte instead of two
+    int stuckByte = -1;            // memory byte a write leaves as it was; -1: none
 };
 
 struct RadioAnswer

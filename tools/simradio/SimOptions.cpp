@@ -77,6 +77,8 @@ SimOptions ParseSimOptions(const std::vector<std::string> &args)
             radio.badChecksum = true;
         else if (option == "--short-reply")
             radio.shortReply = true;
+        else if (option == "--stuck")
+            radio.stuckByte = ParseCount(option, value());
         else
             throw std::invalid_argument("unknown option " + option + " (see --help)");
     }
@@ -111,5 +113,6 @@ Misbehaving:
   --pause-ms MS        how long that pause lasts (0, the default: none)
   --bad-checksum       report (write) or send (read) a checksum one off
   --short-reply        end a write with a one-byte reply instead of two
+  --stuck N            acknowledge writes, but keep memory byte N as it was
 )";
 }

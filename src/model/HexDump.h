@@ -4,6 +4,13 @@
 
 #include <QString>
 
+// The column heading above the dump: each digit stands above the second
+// digit of its byte column.
+inline const QString HexDumpHeading = QStringLiteral(" 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F");
+
+// The row numbers beside the dump, one a row.
+inline const QString HexDumpRowNumbers = QStringLiteral("00 01 02 03 04 05 06 07");
+
 // Two upper-case hexadecimal digits, leading zero kept: 0x05 gives "05".
 QString ByteToHex(quint8 value);
 

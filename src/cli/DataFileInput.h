@@ -1,0 +1,27 @@
+#pragma once
+
+#include "BandPlan.h"
+#include "RadioImage.h"
+
+#include <QString>
+
+#include <optional>
+
+class Console;
+
+// A data file as the window program's Open takes it in: the image, and the
+// band it names (the stored band where byte 1 names none).
+struct LoadedImage
+{
+    ImageBytes image{};
+    BandState band;
+};
+
+// Opens a data file with the window program's checks and words ("File Not
+// Found!", "Wrong File Type!", a file too short to hold the radio's memory);
+// each refusal goes to standard error with the file's name. A file longer
+// than a data file opens with a note: its first 128 bytes are the memory.
+std::optional<LoadedImage> LoadDataFile(const QString &path, Console &console);
+
+// An image as Open would take it in: its band identified from the stored one.
+LoadedImage ImageAsOpened(const ImageBytes &image);

@@ -1,0 +1,34 @@
+#include "OutputFile.h"
+
+#include "CheckedFileWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString OutputFileRefusal(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    if (file.isDir())
+        return QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(path));
+    if (!QFileInfo(file.absolutePath()).isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(folder);
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("The folder %1 cannot be written.").arg(folder);
+    if (file.exists() && !file.permission(QFileDevice::WriteOwner))
+        return QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(path));
+    return QString();
+}
+
+QString AppendToFile(const QString &path, const QString &text)
+{
+    QByteArray contents;
+    QFile existing(path);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly))
+            return existing.errorString();
+        contents = existing.readAll();
+    }
+    return WriteFileChecked(path, contents + text.toUtf8());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Why a data file cannot be written at this path (a folder, a folder that
+// does not exist or cannot be written, a file marked read-only); empty when
+// it can. Asked before the radio is, so that no read goes to waste.
+QString OutputFileRefusal(const QString &path);
+
+// Adds the text to the end of the file, made if absent, with
+// WriteFileChecked: the file holds its old lines or old and new, never part.
+// Returns why it failed; empty on success.
+QString AppendToFile(const QString &path, const QString &text);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TransferSink.h"
+
+class Console;
+
+// An exchange with the radio on the terminal: messages on standard error in
+// the window program's words, the cable question asked there (or answered
+// by --yes), and a progress bar when standard error is a terminal.
+class TerminalSink : public TransferSink
+{
+public:
+    enum class CableAnswer { Ask, Yes };
+
+    TerminalSink(Console &console, const QString &device);
+
+    void setCableAnswer(CableAnswer answer) { m_cableAnswer = answer; }
+    // The last message of the exchange, to name a failure in a record.
+    QString lastMessage() const { return m_lastMessage; }
+
+    void portOpenFailed() override;
+    bool confirmCable(const QString &title) override;
+    void message(const TransferMessage &message) override;
+    void prepareProgress() override {}
+    void showProgress(const QString &title) override;
+    void setProgress(int bar) override;
+    void closeProgress() override;
+
+private:
+    void drawBar();
+    void endBarLine();
+
+    Console &m_console;
+    QString m_device;
+    CableAnswer m_cableAnswer = CableAnswer::Yes;
+    QString m_lastMessage;
+    QString m_progressTitle;
+    int m_bar = -1; // -1: no bar on the line
+};

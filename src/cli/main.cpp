@@ -1,0 +1,13 @@
+#include "CommandLine.h"
+#include "Console.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("klv480-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KLV480_VERSION));
+    Console console;
+    return RunCommandLine(QCoreApplication::arguments(), console);
+}

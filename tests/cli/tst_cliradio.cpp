@@ -1,0 +1,257 @@
+#include "CliProcess.h"
+#include "ExitStatus.h"
+#include "SimulatedRadio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// Band 2 with every byte value that line control would swallow in the
+// reserved bytes, and a stale checksum.
+QByteArray Configuration()
+{
+    return DataFileBytes(2, {{8, 0x00}, {9, 0x0A}, {10, 0x0D}, {11, 0x11}, {12, 0x13}, {13, 0xFF}, {127, 0xEE}});
+}
+
+QByteArray WithChecksum(QByteArray bytes)
+{
+    quint8 sum = 0;
+    for (int i = 0; i < 127; ++i)
+        sum = static_cast<quint8>(sum + static_cast<quint8>(bytes[i]));
+    bytes[127] = static_cast<char>(sum);
+    return bytes;
+}
+
+} // namespace
+
+class TestCliRadio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writeThenReadGivesBackTheBytes();
+    void verifyAfterWrite();
+    void exchangeFailures_data();
+    void exchangeFailures();
+    void writeVerify_data();
+    void writeVerify();
+    void repeatWritesAFleetAndLogsIt();
+    void storedPortLeadsToTheDevice();
+    void interruptClosesThePortAndWritesNothing();
+
+private:
+    QString path(const QString &name) const { return m_folder->filePath(name); }
+    CliResult cli(const QStringList &arguments, const QByteArray &input = QByteArray())
+    {
+        return CliProcess(m_config->path()).run(arguments, input);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void TestCliRadio::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(WriteBytes(path("fleet.K48"), Configuration()));
+}
+
+void TestCliRadio::writeThenReadGivesBackTheBytes()
+{
+    SimulatedRadio radio({"--save", path("radio.K48")});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+
+    const CliResult written = cli({"write", "--yes", path("fleet.K48"), "--device", radio.device()});
+    QCOMPARE(written.status, 0);
+    QCOMPARE(written.err, "Send Data Successful\n");
+    QCOMPARE(ReadBytes(path("radio.K48")), WithChecksum(Configuration()));
+
+    const CliResult read = cli({"read", "-o", path("back.K48"), "--device", radio.device()});
+    QCOMPARE(read.status, 0);
+    QCOMPARE(read.err, "Receive Data Successful\n");
+    QCOMPARE(ReadBytes(path("back.K48")), WithChecksum(Configuration()));
+    // No progress bar on standard error that is no terminal, no data on output.
+    QCOMPARE(read.out, QString());
+}
+
+void TestCliRadio::verifyAfterWrite()
+{
+    SimulatedRadio radio({});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    QCOMPARE(cli({"write", "--yes", path("fleet.K48"), "--device", radio.device()}).status, 0);
+
+    const CliResult same = cli({"verify", path("fleet.K48"), "--device", radio.device()});
+    QCOMPARE(same.status, 0);
+    QCOMPARE(same.out, QString());
+
+    // Channel 3 at 415.0 MHz: N = (415.0 + 45) / 0.0125 = 36800 = 0x8FC0.
+    QByteArray changed = Configuration();
+    changed[24] = char(0x8F);
+    changed[25] = char(0xC0);
+    QVERIFY(WriteBytes(path("changed.K48"), changed));
+    const CliResult differs = cli({"verify", path("changed.K48"), "--device", radio.device()});
+    QCOMPARE(differs.status, int(ExitStatus::Differences));
+    QCOMPARE(differs.out, "channel 3 frequency: 415.00000 -> 415.61250\n");
+}
+
+void TestCliRadio::exchangeFailures_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("radioOptions");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const int fault = ExitStatus::RadioFault;
+    const int checksum = ExitStatus::ChecksumError;
+    QTest::newRow("read: silence") << "read" << QStringList{"--silent"} << fault << "KLV-480 Timed Out!\n";
+    QTest::newRow("read: refused") << "read" << QStringList{"--ack", "15"} << fault << "KLV-480 Not Responding!\n";
+    QTest::newRow("read: stops") << "read" << QStringList{"--stop-after", "100"} << fault
+                                 << "KLV-480 Time Out Error!\n";
+    QTest::newRow("read: bad checksum") << "read" << QStringList{"--bad-checksum"} << checksum << "Check Sum Error!\n";
+    QTest::newRow("verify: bad checksum") << "verify" << QStringList{"--bad-checksum"} << checksum
+                                          << "Check Sum Error!\n";
+    QTest::newRow("write: silence") << "write" << QStringList{"--silent"} << fault << "KLV-480 Timed Out!\n";
+    QTest::newRow("write: refused") << "write" << QStringList{"--ack", "15"} << fault
+                                    << "KLV-480 Not Responding!\nReceived: 21\n";
+    QTest::newRow("write: block refused") << "write" << QStringList{"--block-ack", "15"} << fault
+                                          << "Error Sending Data To KLV-480!\n";
+    QTest::newRow("write: silence after block 7") << "write" << QStringList{"--stop-after", "112"} << fault
+                                                  << "KLV-480 Time Out!\n";
+    QTest::newRow("write: hangs up") << "write" << QStringList{"--hang-up-after", "40"} << fault
+                                     << "Error Sending Data To KLV-480!\n";
+    QTest::newRow("write: bad checksum") << "write" << QStringList{"--bad-checksum"} << checksum
+                                         << "Check Sum Error!\n";
+    QTest::newRow("port does not open") << "read" << QStringList{} << int(ExitStatus::PortNotOpened)
+                                        << "Error Opening Com Port\nDevice: /dev/klv480-no-such-device\n";
+}
+
+void TestCliRadio::exchangeFailures()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, radioOptions);
+    SimulatedRadio radio(radioOptions);
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    const QString device = QTest::currentDataTag() == QLatin1String("port does not open")
+                               ? QStringLiteral("/dev/klv480-no-such-device")
+                               : radio.device();
+    const QByteArray before("an earlier file, left as it was");
+    QVERIFY(WriteBytes(path("out.K48"), before));
+
+    QStringList arguments{command};
+    if (command == u"read")
+        arguments << "-o" << path("out.K48");
+    else if (command == u"write")
+        arguments << "--yes" << path("fleet.K48");
+    else
+        arguments << path("fleet.K48");
+    const CliResult result = cli(arguments + QStringList{"--device", device});
+
+    QTEST(result.status, "status");
+    QTEST(result.err, "message");
+    QCOMPARE(result.out, QString());
+    QCOMPARE(ReadBytes(path("out.K48")), before);
+    QCOMPARE(ReadBytes(path("fleet.K48")), Configuration());
+}
+
+void TestCliRadio::writeVerify_data()
+{
+    QTest::addColumn<QStringList>("radioOptions");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("radio keeps it") << QStringList{} << 0 << QString();
+    // Byte 7 stays at its earlier 0 although the write was acknowledged.
+    QTest::newRow("radio keeps something else") << QStringList{"--stuck", "7"} << int(ExitStatus::Differences)
+                                                << "channel count: 16 -> 0\n";
+}
+
+void TestCliRadio::writeVerify()
+{
+    QFETCH(QStringList, radioOptions);
+    SimulatedRadio radio(radioOptions);
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    const CliResult result = cli({"write", "--yes", "--verify", path("fleet.K48"), "--device", radio.device()});
+    QTEST(result.status, "status");
+    QTEST(result.out, "out");
+    QCOMPARE(result.err, "Send Data Successful\nReceive Data Successful\n");
+}
+
+void TestCliRadio::repeatWritesAFleetAndLogsIt()
+{
+    SimulatedRadio radio({"--save", path("radio.K48")});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    QVERIFY(WriteBytes(path("workshop.log"), "earlier record\n"));
+
+    // Enter for the second radio, q after it.
+    const CliResult result = cli({"write", "--yes", "--verify", "--repeat", "--log", path("workshop.log"),
+                                  path("fleet.K48"), "--device", radio.device()},
+                                 "\nq\n");
+    QCOMPARE(result.status, 0);
+    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const QRegularExpression record(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  radio (\\d)  fleet\\.K48  written, verified$"));
+    QCOMPARE(record.match(lines[0]).captured(1), "1");
+    QCOMPARE(record.match(lines[1]).captured(1), "2");
+    QCOMPARE(lines[2], "2 radios: 2 written, 2 verified, 0 failed");
+    QCOMPARE(result.err.count("Next radio: Enter to write, q to stop: "), 2);
+    QCOMPARE(result.err.count("Send Data Successful"), 2);
+
+    QCOMPARE(QString::fromUtf8(ReadBytes(path("workshop.log"))),
+             QStringLiteral("earlier record\n") + lines.join(u'\n') + u'\n');
+    radio.stop();
+    // Twice the request, the image and the request to read it back.
+    const QByteArray oneRadio = char(0x19) + WithChecksum(Configuration()) + char(0x18);
+    QCOMPARE(radio.received(), oneRadio + oneRadio);
+}
+
+void TestCliRadio::storedPortLeadsToTheDevice()
+{
+    SimulatedRadio radio({});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    // The window program's settings: port 3 stands for the radio's device.
+    QDir(m_config->path()).mkpath("KLV480");
+    QVERIFY(WriteBytes(m_config->filePath("KLV480/KLV480.conf"),
+                       "[ComPort]\nPort=3\nDevice3=" + radio.device().toUtf8() + "\n"));
+    QCOMPARE(cli({"write", "--yes", path("fleet.K48")}).status, 0);
+    QCOMPARE(cli({"verify", path("fleet.K48"), "--port", "3"}).status, 0);
+    const CliResult wrongPort = cli({"verify", path("fleet.K48"), "--port", "2"});
+    QCOMPARE(wrongPort.status, int(ExitStatus::PortNotOpened));
+    QVERIFY(wrongPort.err.startsWith("Error Opening Com Port\n"));
+}
+
+void TestCliRadio::interruptClosesThePortAndWritesNothing()
+{
+    // At the line's pace the 128 bytes take over a second.
+    SimulatedRadio radio({"--baud", "1200"});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    const QByteArray before("an earlier file, left as it was");
+    QVERIFY(WriteBytes(path("out.K48"), before));
+
+    QProcess process;
+    CliProcess(m_config->path()).start(process, {"read", "-o", path("out.K48"), "--device", radio.device()});
+    QTest::qWait(400);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), int(ExitStatus::Interrupted));
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString("Interrupted\n"));
+    QCOMPARE(ReadBytes(path("out.K48")), before);
+
+    // The port is free again: once the radio has finished the answer it was
+    // sending, the next read goes through.
+    QTest::qWait(1500);
+    QCOMPARE(cli({"read", "-o", path("out.K48"), "--device", radio.device()}).status, 0);
+}
+
+QTEST_GUILESS_MAIN(TestCliRadio)
+#include "tst_cliradio.moc"
