@@ -2,6 +2,7 @@
 
 #include "DataFileCommands.h"
 #include "EditorCommands.h"
+#include "PrintPreview.h"
 #include "PrintReport.h"
 #include "RadioPort.h"
 #include "ReceiveFromRadio.h"
@@ -18,6 +19,7 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     commands.open = [&context] { OpenDataFile(context); };
     commands.save = [&context] { SaveDataFile(context); };
     commands.print = [&context] { PrintReport(context); };
+    commands.printPreview = [&context] { PrintPreview(context); };
     commands.showSysData = [&context] { ShowSysData(context); };
     commands.showChanData = [&context] { ShowChanData(context); };
     commands.send = [&context, &link, &timer1] {

@@ -6,6 +6,7 @@
 #include "ChildWindows.h"
 #include "Dialogs.h"
 #include "EditorCommands.h"
+#include "FreqBoxDescription.h"
 #include "FreqTakeOver.h"
 #include "HelpTopicOnFocus.h"
 #include "HelpTopics.h"
@@ -113,8 +114,10 @@ void frmChanData::buildRows()
         m_helpTopics->watch(controls.cmbCode, HelpTopics::SquelchCode);
 
         connect(controls.mbChan, &QLineEdit::textEdited, this, [this, row] {
-            if (m_heldRow == row)
-                m_heldRow = -1;
+            if (m_heldRow != row)
+                return;
+            m_heldRow = -1;
+            DescribeFreqBox(*m_rows[row].mbChan, m_context.pub.RadioImage, m_context.pub.Band, row, false);
         });
         connect(controls.chkOffset, &QCheckBox::toggled, this, [this, row](bool on) { onOffsetToggled(row, on); });
         connect(controls.cmbSquelch, &QComboBox::activated, this,
@@ -184,6 +187,7 @@ bool frmChanData::takeOverFrequency(int row)
         return true;
     box.setText(result->boxText);
     box.setToolTip(QString());
+    DescribeFreqBox(box, pub.RadioImage, pub.Band, row, !result->stored);
     if (result->stored) {
         m_heldRow = -1;
         return true;

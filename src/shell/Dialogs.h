@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -45,6 +46,11 @@ public:
     virtual std::optional<QString> saveFileName(const FileDialogRequest &request) = 0;
     // Lets the user set up the printer; false when the user cancels.
     virtual bool choosePrinter(QPrinter &printer) = 0;
+    // Shows the pages that paintPages draws, as they would print, and lets
+    // the user print them from there; paintPages runs again for each showing
+    // and for the printer then chosen. False when the user closes it
+    // without printing.
+    virtual bool previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paintPages) = 0;
 
     MsgAnswer message(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                       const QString &title = QString())

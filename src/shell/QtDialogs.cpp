@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -144,5 +145,13 @@ std::optional<QString> QtDialogs::saveFileName(const FileDialogRequest &request)
 bool QtDialogs::choosePrinter(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paintPages)
+{
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paintPages](QPrinter *target) { paintPages(*target); });
     return dialog.exec() == QDialog::Accepted;
 }

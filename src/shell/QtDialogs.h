@@ -17,6 +17,7 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest &request) override;
     std::optional<QString> saveFileName(const FileDialogRequest &request) override;
     bool choosePrinter(QPrinter &printer) override;
+    bool previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paintPages) override;
 
 private:
     std::optional<QString> fileName(const FileDialogRequest &request, bool save);

@@ -1,8 +1,10 @@
 #include "frmMain.h"
 
 #include "Dialogs.h"
+#include "MenuShortcutsFirst.h"
 #include "modPublics.h"
 
+#include <QApplication>
 #include <QMdiArea>
 
 frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder, QWidget *parent)
@@ -22,5 +24,6 @@ frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_pub.TimedOut = true; });
 
     createMenus();
+    QApplication::instance()->installEventFilter(new MenuShortcutsFirst(*this, m_commandActions, this));
     createToolbar();
 }

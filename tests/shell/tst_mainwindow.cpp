@@ -77,7 +77,7 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("File") << "mnuFile"
                           << QStringList{"mnuOpen|&Open|Ctrl+O", "mnuSave|&Save|Ctrl+S", "mnuPrint|&Print|Ctrl+P",
-                                         "mnuExit|E&xit|Ctrl+X"};
+                                         "mnuPrintPreview|Print Preview...|", "mnuExit|E&xit|Ctrl+X"};
     QTest::newRow("Data") << "mnuData" << QStringList{"mnuSysData|S&ystem Data|Ctrl+Y", "mnuChanData|&Channel Data|Ctrl+C"};
     QTest::newRow("Transfer") << "mnuTransfer"
                               << QStringList{"mnuDownload|Send &Upload|Ctrl+U", "mnuUpload|Receive &Download|Ctrl+D",
@@ -108,6 +108,7 @@ void TestMainWindow::menuItemsReachTheirCommands_data()
     QTest::newRow("mnuOpen") << "mnuOpen" << "open";
     QTest::newRow("mnuSave") << "mnuSave" << "save";
     QTest::newRow("mnuPrint") << "mnuPrint" << "print";
+    QTest::newRow("mnuPrintPreview") << "mnuPrintPreview" << "printPreview";
     QTest::newRow("mnuSysData") << "mnuSysData" << "showSysData";
     QTest::newRow("mnuChanData") << "mnuChanData" << "showChanData";
     QTest::newRow("mnuDownload sends") << "mnuDownload" << "send";
@@ -139,7 +140,7 @@ void TestMainWindow::commandsLeftEmptyDoNothing()
     MainWindowFixture f;
     f.main.setCommands(MainCommands());
     for (const QString &item :
-         QStringList{"mnuOpen", "mnuSave", "mnuPrint", "mnuSysData", "mnuChanData", "mnuDownload", "mnuUpload"})
+         QStringList{"mnuOpen", "mnuSave", "mnuPrint", "mnuPrintPreview", "mnuSysData", "mnuChanData", "mnuDownload", "mnuUpload"})
         f.menuItem(item)->trigger();
     f.main.Toolbar1_ButtonClick(QStringLiteral("Download"));
     QVERIFY(f.dialogs.shown.isEmpty());

@@ -52,6 +52,12 @@ bool ScriptedDialogs::choosePrinter(QPrinter &printer)
     return printerAnswer ? printerAnswer(printer) : false;
 }
 
+bool ScriptedDialogs::previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paintPages)
+{
+    record({Kind::Preview, {}, {}, {}, {}});
+    return previewAnswer ? previewAnswer(printer, paintPages) : false;
+}
+
 QStringList ScriptedDialogs::messageTexts() const
 {
     QStringList texts;
