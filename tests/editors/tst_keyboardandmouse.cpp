@@ -181,7 +181,9 @@ void TestKeyboardAndMouse::wheelChangesOnlyAFocusedList()
     QWidget *focus = FocusWidget();
     QVERIFY(focus != combo);
 
-    SendWheel(combo, -3);
+    // Up from the last entry, down from the first.
+    const int notch = shown > 0 ? 1 : -1;
+    SendWheel(combo, 3 * notch);
 
     QCOMPARE(combo->currentIndex(), shown);
     QVERIFY(m_fixture->pub.RadioImage == before);
@@ -189,8 +191,8 @@ void TestKeyboardAndMouse::wheelChangesOnlyAFocusedList()
 
     // With the focus, the wheel picks as the keyboard does.
     combo->setFocus();
-    SendWheel(combo, 1);
-    QCOMPARE(combo->currentIndex(), shown - 1);
+    SendWheel(combo, notch);
+    QCOMPARE(combo->currentIndex(), shown - notch);
 }
 
 void TestKeyboardAndMouse::helpWithARefusedValueAsksOnce_data()
@@ -227,11 +229,17 @@ void TestKeyboardAndMouse::helpWithARefusedValueAsksOnce()
     QCOMPARE(box->text(), QStringLiteral("140.00000"));
     QVERIFY(m_fixture->pub.RadioImage == before);
 
+    // Each attempt asks once.
+    m_fixture->menuItem(QStringLiteral("mnuHelp2"))->trigger();
+    QTest::qWait(50);
+    QCOMPARE(m_fixture->dialogs.messageTexts().size(), 2);
+    QCOMPARE(FocusWidget(), box);
+
     // A value in the band then leaves as usual.
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("155"));
     PressTab();
-    QCOMPARE(m_fixture->dialogs.messageTexts().size(), 1);
+    QCOMPARE(m_fixture->dialogs.messageTexts().size(), 2);
     QVERIFY(FocusWidget() != box);
 }
 
