@@ -133,8 +133,9 @@ QList<ShownText> ShownTexts(QWidget *window)
 constexpr double Readable = 4.5;
 constexpr double ReadableDim = 3.0;
 
-// The outline of a picture on a background: the share of the picture's
-// edge pixels that stand out from it by at least 3 to 1.
+// The outline of a picture on a background: the share of the picture's edge
+// pixels where the picture stands out from it by at least 3 to 1, right at
+// the edge or one pixel inside (a dark rim around a light face shows too).
 double OutlineVisible(const QImage &picture, QColor background)
 {
     QImage onBackground(picture.size(), QImage::Format_RGB32);
@@ -149,8 +150,15 @@ double OutlineVisible(const QImage &picture, QColor background)
             if (!opaque(x, y) || (opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1)))
                 continue;
             ++edge;
-            if (Contrast(onBackground.pixel(x, y), background.rgb()) >= 3.0)
-                ++visible;
+            bool standsOut = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (opaque(x + dx, y + dy)
+                        && Contrast(onBackground.pixel(x + dx, y + dy), background.rgb()) >= 3.0)
+                        standsOut = true;
+                }
+            }
+            visible += standsOut ? 1 : 0;
         }
     }
     return edge == 0 ? 0.0 : double(visible) / edge;
