@@ -6,6 +6,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +45,7 @@ private slots:
     void inputBoxCancelGivesEmptyText();
     void openDialogStartsAtThePresetFolder();
     void saveDialogAddsTheDefaultExtension();
+    void printPreviewShowsThePagesDrawn();
 };
 
 void TestQtDialogs::messageBoxShowsWhatItIsAsked()
@@ -183,6 +187,32 @@ void TestQtDialogs::saveDialogAddsTheDefaultExtension()
 
     QCOMPARE(preset, QStringLiteral("TORVALE COMMS.K48"));
     QCOMPARE(chosen.value_or(QString()), QDir(folder.path()).absoluteFilePath(QStringLiteral("FLEET.K48")));
+}
+
+// Qt's preview shows what the command draws; closed, it prints nothing.
+void TestQtDialogs::printPreviewShowsThePagesDrawn()
+{
+    QtDialogs dialogs;
+    QPrinter printer(QPrinter::HighResolution);
+    int drawn = 0;
+    const auto paintPages = [&drawn](QPrinter &target) {
+        ++drawn;
+        QPainter painter(&target);
+        painter.drawText(100, 100, QStringLiteral("System Data"));
+        target.newPage();
+        painter.drawText(100, 100, QStringLiteral("Channel Data"));
+    };
+    int pagesShown = 0;
+    WhenModal([&](QWidget *modal) {
+        auto *preview = modal->findChild<QPrintPreviewWidget *>();
+        QTRY_VERIFY(preview && preview->pageCount() > 0);
+        pagesShown = preview->pageCount();
+        static_cast<QDialog *>(modal)->reject();
+    });
+
+    QVERIFY(!dialogs.previewPrint(printer, paintPages));
+    QCOMPARE(pagesShown, 2);
+    QVERIFY(drawn >= 1);
 }
 
 QTEST_MAIN(TestQtDialogs)
