@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AccessibleList.h"
 #include "Dialogs.h"
 #include "MenuShortcutsFirst.h"
 #include "modPublics.h"
@@ -13,6 +14,7 @@ frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder
       m_guard([this](bool idle) { setCommandsEnabled(idle); })
 {
     setObjectName(QStringLiteral("frmMain"));
+    InstallAccessibleLists();
     setWindowTitle(QStringLiteral("KLV480  Programmer"));
     m_area->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_area);

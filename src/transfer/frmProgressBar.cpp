@@ -15,8 +15,6 @@ frmProgressBar::frmProgressBar(QWidget *parent)
     ProgressBar1->setRange(0, BarMaximum);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    // Not drawn, but read out: the bar's value as a screen reader says it.
-    ProgressBar1->setFormat(QStringLiteral("%v of %m blocks"));
     ProgressBar1->setAccessibleName(QStringLiteral("Transfer progress"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -16,7 +16,10 @@ EveryWindow::EveryWindow()
 {
     fixture.writeHelpFile("~ABOUT\r\nabout the program\r\n~CHANNEL DATA\r\nchannel data\r\n");
     fixture.main.showAndLoad();
+    if (!QTest::qWaitForWindowActive(&fixture.main))
+        qWarning("The main window did not become active");
     fixture.dialogs.clear();
+    fixture.ran.clear();
 }
 
 EveryWindow::~EveryWindow() = default;
@@ -43,7 +46,8 @@ QWidget *EveryWindow::open(const QString &name)
         m_splash = std::make_unique<frmSplash>();
         m_splash->Timer1().stop();
         m_splash->show();
-        QTest::qWaitForWindowExposed(m_splash.get());
+        if (!QTest::qWaitForWindowExposed(m_splash.get()))
+            return nullptr;
         return m_splash.get();
     } else if (name == u"SysData") {
         contents = ShowSysData(context);

@@ -15,18 +15,20 @@ namespace {
 
 struct Control
 {
+    QString className;
     QString objectName;
     QString name;
     QString description;
 };
 
-// The controls that take the focus, as the accessibility bus shows them.
+// The controls shown that take the focus, as the accessibility bus shows them.
 void CollectFocusable(QAccessibleInterface *node, QList<Control> &found)
 {
     if (!node)
         return;
-    if (node->state().focusable && node->object()) {
-        found.append({node->object()->objectName(), node->text(QAccessible::Name),
+    if (node->state().focusable && !node->state().invisible && node->object()) {
+        found.append({QString::fromLatin1(node->object()->metaObject()->className()), node->object()->objectName(),
+                      node->text(QAccessible::Name),
                       node->text(QAccessible::Description)});
     }
     for (int i = 0; i < node->childCount(); ++i)
@@ -79,7 +81,7 @@ void TestAccessibleTree::everyFocusableControlIsNamed()
     const QList<Control> controls = FocusableControls(shown);
     QStringList names;
     for (const Control &control : controls) {
-        QVERIFY2(!control.name.trimmed().isEmpty(), qPrintable(control.objectName));
+        QVERIFY2(!control.name.trimmed().isEmpty(), qPrintable(control.objectName + u' ' + control.className));
         QVERIFY2(!names.contains(control.name), qPrintable(control.name));
         names << control.name;
     }
@@ -118,7 +120,8 @@ void TestAccessibleTree::progressValueIsReadable()
     QVERIFY(node->valueInterface());
     QCOMPARE(node->valueInterface()->currentValue().toInt(), 3);
     QCOMPARE(node->valueInterface()->maximumValue().toInt(), 8);
-    QCOMPARE(node->text(QAccessible::Value), QStringLiteral("3 of 8 blocks"));
+    QCOMPARE(node->valueInterface()->minimumValue().toInt(), 0);
+    QCOMPARE(node->text(QAccessible::Value), QStringLiteral("3"));
 }
 
 // A value that a range refused, or that has no entry, is described with

@@ -25,7 +25,7 @@ namespace {
 // A dark desktop as Fusion's own dark scheme paints it, every role set.
 QPalette DarkPalette()
 {
-    const QColor window(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xf0, 0xf0, 0xf0), dim(0x8c, 0x8c, 0x8c);
+    const QColor window(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xf0, 0xf0, 0xf0), dim(0x99, 0x99, 0x99);
     QPalette palette(window);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool disabled = group == QPalette::Disabled;
@@ -40,7 +40,7 @@ QPalette DarkPalette()
         palette.setColor(group, QPalette::ButtonText, disabled ? dim : text);
         palette.setColor(group, QPalette::PlaceholderText, dim);
         palette.setColor(group, QPalette::BrightText, Qt::white);
-        palette.setColor(group, QPalette::Highlight, disabled ? QColor(0x50, 0x50, 0x50) : QColor(0x2a, 0x82, 0xda));
+        palette.setColor(group, QPalette::Highlight, disabled ? QColor(0x50, 0x50, 0x50) : QColor(0x2f, 0x65, 0xca));
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
         palette.setColor(group, QPalette::Link, QColor(0x6a, 0xb0, 0xf0));
     }

@@ -130,7 +130,8 @@ void TestWindowKeys::printPreviewFromTheKeyboard()
     while (file->activeAction() != *at)
         QTest::keyClick(file, Qt::Key_Down);
     QTest::keyClick(file, Qt::Key_Return);
-    QTRY_COMPARE(windows.fixture.ran, QStringList{"printPreview"});
+    QTRY_VERIFY(!windows.fixture.ran.isEmpty());
+    QCOMPARE(windows.fixture.ran.join(u','), QStringLiteral("printPreview"));
 }
 
 QTEST_MAIN(TestWindowKeys)
