@@ -140,7 +140,8 @@ void TestMainWindow::commandsLeftEmptyDoNothing()
     MainWindowFixture f;
     f.main.setCommands(MainCommands());
     for (const QString &item :
-         QStringList{"mnuOpen", "mnuSave", "mnuPrint", "mnuPrintPreview", "mnuSysData", "mnuChanData", "mnuDownload", "mnuUpload"})
+         QStringList{"mnuOpen", "mnuSave", "mnuPrint", "mnuPrintPreview", "mnuSysData", "mnuChanData", "mnuDownload",
+                     "mnuUpload"})
         f.menuItem(item)->trigger();
     f.main.Toolbar1_ButtonClick(QStringLiteral("Download"));
     QVERIFY(f.dialogs.shown.isEmpty());
