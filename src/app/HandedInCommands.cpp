@@ -3,6 +3,7 @@
 #include "ChannelCsvCommands.h"
 #include "DataFileCommands.h"
 #include "EditorCommands.h"
+#include "PrintPreview.h"
 #include "PrintReport.h"
 #include "RadioPort.h"
 #include "RadioPortTrial.h"
@@ -22,6 +23,7 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     commands.importChannels = [&context] { ImportChannels(context); };
     commands.exportChannels = [&context] { ExportChannels(context); };
     commands.print = [&context] { PrintReport(context); };
+    commands.printPreview = [&context] { PrintPreview(context); };
     commands.showSysData = [&context] { ShowSysData(context); };
     commands.showChanData = [&context] { ShowChanData(context); };
     commands.send = [&context, &link, &timer1] {

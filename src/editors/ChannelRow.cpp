@@ -4,6 +4,7 @@
 #include "OffsetCheckBox.h"
 #include "SquelchCodes.h"
 #include "Twips.h"
+#include "WheelNeedsFocus.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -59,11 +60,14 @@ ChannelRow ChannelRow::build(QWidget &form, int row)
     const QString caption = number < 10 ? QStringLiteral("  %1").arg(number) : QString::number(number);
     controls.lblChan = new QLabel(caption, &form);
     controls.lblChan->setObjectName(RowControlName("lblChan", row));
+    // The row's number label is not read with each control; the names carry it.
+    const QString channel = QStringLiteral("Channel %1 ").arg(number);
     PlaceTwips(*controls.lblChan, ChanLabelLeft, top, FreqLeft - ChanLabelLeft, RowHeight);
 
     // "999.99999": digits in places 1 to 3 and 5 to 9, a fixed point in place 4.
     controls.mbChan = new QLineEdit(&form);
     controls.mbChan->setObjectName(RowControlName("mbChan", row));
+    controls.mbChan->setAccessibleName(channel + QStringLiteral("receive frequency"));
     controls.mbChan->setInputMask(QStringLiteral("999.99999"));
     controls.mbChan->setFont(CourierFont(12));
     PlaceTwips(*controls.mbChan, FreqLeft, top, FreqWidth, RowHeight);
@@ -71,20 +75,25 @@ ChannelRow ChannelRow::build(QWidget &form, int row)
 
     controls.chkOffset = new OffsetCheckBox(&form);
     controls.chkOffset->setObjectName(RowControlName("chkOffset", row));
+    controls.chkOffset->setAccessibleName(channel + QStringLiteral("6.25 kHz offset"));
     PlaceTwips(*controls.chkOffset, OffsetLeft, top + (RowHeight - OffsetSize) / 2, OffsetSize, OffsetSize);
 
     controls.cmbSquelch = new QComboBox(&form);
     controls.cmbSquelch->setObjectName(RowControlName("cmbSquelch", row));
+    controls.cmbSquelch->setAccessibleName(channel + QStringLiteral("squelch type"));
     controls.cmbSquelch->setFont(CourierFont(9.75));
     for (const char *name : SquelchTypeNames)
         controls.cmbSquelch->addItem(QString::fromLatin1(name));
     PlaceTwips(*controls.cmbSquelch, SquelchLeft, top, SquelchWidth, RowHeight);
+    TakeWheelOnlyWithFocus(*controls.cmbSquelch);
 
     controls.cmbCode = new QComboBox(&form);
     controls.cmbCode->setObjectName(RowControlName("cmbCode", row));
+    controls.cmbCode->setAccessibleName(channel + QStringLiteral("code"));
     controls.cmbCode->setFont(CourierFont(9.75));
     controls.cmbCode->addItem(QString::fromLatin1(NoCodeText));
     PlaceTwips(*controls.cmbCode, CodeLeft, top, CodeWidth, RowHeight);
+    TakeWheelOnlyWithFocus(*controls.cmbCode);
 
     return controls;
 }

@@ -2,6 +2,7 @@
 
 #include "ChannelRecord.h"
 #include "ChannelRow.h"
+#include "FreqBoxDescription.h"
 #include "FreqTakeOver.h"
 #include "FreqText.h"
 #include "OffsetCheckBox.h"
@@ -43,6 +44,7 @@ void ShowFrequency(QLineEdit &box, const ImageBytes &image, const BandState &ban
         box.setToolTip(QStringLiteral("No channel step: divider byte %1").arg(image[ImageOffset::RefDividerHigh]));
         break;
     }
+    DescribeFreqBox(box, image, band, channel, false);
 }
 
 void ShowSquelch(const ChannelRow &controls, const ChannelRecord &record)

@@ -6,6 +6,7 @@
 #include "ChildWindows.h"
 #include "Dialogs.h"
 #include "EditorCommands.h"
+#include "FreqBoxDescription.h"
 #include "FreqTakeOver.h"
 #include "HelpTopicOnFocus.h"
 #include "HelpTopics.h"
@@ -23,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -113,8 +115,10 @@ void frmChanData::buildRows()
         m_helpTopics->watch(controls.cmbCode, HelpTopics::SquelchCode);
 
         connect(controls.mbChan, &QLineEdit::textEdited, this, [this, row] {
-            if (m_heldRow == row)
-                m_heldRow = -1;
+            if (m_heldRow != row)
+                return;
+            m_heldRow = -1;
+            DescribeFreqBox(*m_rows[row].mbChan, m_context.pub.RadioImage, m_context.pub.Band, row, false);
         });
         connect(controls.chkOffset, &QCheckBox::toggled, this, [this, row](bool on) { onOffsetToggled(row, on); });
         connect(controls.cmbSquelch, &QComboBox::activated, this,
@@ -184,6 +188,7 @@ bool frmChanData::takeOverFrequency(int row)
         return true;
     box.setText(result->boxText);
     box.setToolTip(QString());
+    DescribeFreqBox(box, pub.RadioImage, pub.Band, row, !result->stored);
     if (result->stored) {
         m_heldRow = -1;
         return true;
@@ -192,6 +197,9 @@ bool frmChanData::takeOverFrequency(int row)
     box.setFocus();
     m_context.dialogs.messageBox({RangeMessage(pub.Band), MsgButtons::Ok, MsgIcon::None, DataEntryErrorTitle, {}});
     box.setFocus();
+    // The attempt ends when the program is back in its event loop.
+    m_refusedThisAttempt = true;
+    QTimer::singleShot(0, this, [this] { m_refusedThisAttempt = false; });
     return false;
 }
 
@@ -216,9 +224,15 @@ bool frmChanData::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         const int row = freqRowOf(watched);
-        if (row >= 0 && !m_checking && !m_closing
-            && LeavesForAControl(static_cast<QFocusEvent *>(event)->reason()))
-            takeOverFrequency(row);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (row >= 0 && !m_checking && !m_closing && LeavesForAControl(reason)) {
+            // A window opening beside moves the focus more than once; the
+            // value has been refused for this attempt already.
+            if (m_refusedThisAttempt && m_heldRow == row && reason == Qt::OtherFocusReason)
+                m_rows[row].mbChan->setFocus();
+            else
+                takeOverFrequency(row);
+        }
     } else if (IsMouseOrWheel(event->type()) && m_heldRow >= 0 && watched != m_rows[m_heldRow].mbChan) {
         // The click that tried to take the focus from a refused value does
         // nothing where it landed.

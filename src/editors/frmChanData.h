@@ -56,4 +56,6 @@ private:
     bool m_closing = false;
     // The row whose typed value was refused and has not been edited since.
     int m_heldRow = -1;
+    // It was refused during the event being handled now.
+    bool m_refusedThisAttempt = false;
 };

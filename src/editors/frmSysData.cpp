@@ -11,6 +11,7 @@
 #include "StoredListValue.h"
 #include "SysDataFields.h"
 #include "modPublics.h"
+#include "WheelNeedsFocus.h"
 #include "modRegistry.h"
 
 #include <QCloseEvent>
@@ -34,11 +35,13 @@ QLabel *MakeLabel(const QString &name, const QString &text)
     return label;
 }
 
-QComboBox *MakeList(const QString &name, const QStringList &entries)
+QComboBox *MakeList(const QString &name, const QString &accessibleName, const QStringList &entries)
 {
     auto *list = new QComboBox;
     list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
     list->addItems(entries);
+    TakeWheelOnlyWithFocus(*list);
     return list;
 }
 
@@ -48,6 +51,8 @@ QLineEdit *MakeNameField()
 {
     auto *field = new QLineEdit;
     field->setObjectName(QStringLiteral("MB_File"));
+    field->setAccessibleName(QStringLiteral("Radio name"));
+    field->setAccessibleDescription(QStringLiteral("Up to 15 letters and digits."));
     field->setInputMask(QStringLiteral(">nnnnnnnnnnnnnnn"));
     // The mask alone lets any script's letters through; the name is stored
     // one byte a character.
@@ -109,11 +114,13 @@ QGroupBox *frmSysData::buildGlobalFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Global Data"));
     frame->setObjectName(QStringLiteral("Frame1"));
-    m_band = MakeList(QStringLiteral("cmbBand"), BandListTexts());
-    m_chans = MakeList(QStringLiteral("cmbChans"), ListEntries(ChannelCountList));
-    m_scanSpeed = MakeList(QStringLiteral("cmbScanSpeed"), ListEntries(ScanSpeedList));
-    m_toneTime = MakeList(QStringLiteral("cmbToneTime"), ListEntries(CtcssDwellList));
-    m_dcsTime = MakeList(QStringLiteral("cmbDCSTime"), ListEntries(DcsDwellList));
+    m_band = MakeList(QStringLiteral("cmbBand"), QStringLiteral("Band"), BandListTexts());
+    m_chans = MakeList(QStringLiteral("cmbChans"), QStringLiteral("Number of channels"), ListEntries(ChannelCountList));
+    m_scanSpeed = MakeList(QStringLiteral("cmbScanSpeed"), QStringLiteral("Scan speed"), ListEntries(ScanSpeedList));
+    m_toneTime = MakeList(QStringLiteral("cmbToneTime"), QStringLiteral("CTCSS decode dwell time"),
+                          ListEntries(CtcssDwellList));
+    m_dcsTime = MakeList(QStringLiteral("cmbDCSTime"), QStringLiteral("DCS decode dwell time"),
+                         ListEntries(DcsDwellList));
     m_step = MakeLabel(QStringLiteral("lblStep"), QString());
     m_if = MakeLabel(QStringLiteral("lblIF"), QString());
 
@@ -165,6 +172,11 @@ void frmSysData::load()
     m_file->setText(NameFieldText(image));
     m_file->setCursorPosition(0);
     m_nameShownAsStored = NameFieldShowsStoredName(image);
+    if (!m_nameShownAsStored) {
+        m_file->setAccessibleDescription(QStringLiteral(
+            "The stored name holds characters this field cannot show; it stays as it is unless you type a new "
+            "one. Allowed: up to 15 letters and digits."));
+    }
 
     const qint16 band = m_context.pub.Band.FreqBand;
     showBandLabels(band);

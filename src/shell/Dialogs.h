@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -58,6 +59,11 @@ public:
     // Shows a report with its accept button and Cancel; true when the user
     // accepts. A report without accept text has OK alone and gives false.
     virtual bool confirmReport(const ReportRequest &request) = 0;
+    // Shows the pages that paintPages draws, as they would print, and lets
+    // the user print them from there; paintPages runs again for each showing
+    // and for the printer then chosen. False when the user closes it
+    // without printing.
+    virtual bool previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paintPages) = 0;
 
     MsgAnswer message(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                       const QString &title = QString())

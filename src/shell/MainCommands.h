@@ -17,6 +17,7 @@ struct MainCommands
     std::function<void()> open;         // mnuOpen, toolbar "Open"
     std::function<void()> save;         // mnuSave, toolbar "Save"
     std::function<void()> print;        // mnuPrint, toolbar "Print"
+    std::function<void()> printPreview; // mnuPrintPreview
     std::function<void()> showSysData;  // mnuSysData, toolbar "EditSysData"
     std::function<void()> showChanData; // mnuChanData, toolbar "EditChanData"
     std::function<void()> send;         // mnuDownload, toolbar "Download": to the radio

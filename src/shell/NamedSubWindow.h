@@ -18,4 +18,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape does what the window's close control does, where it has one.
+    void keyPressEvent(QKeyEvent *event) override;
 };

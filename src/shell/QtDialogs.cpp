@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -181,5 +182,13 @@ bool QtDialogs::confirmReport(const ReportRequest &request)
     layout->addWidget(lines);
     layout->addWidget(buttons);
     dialog.resize(720, 420);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paintPages)
+{
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paintPages](QPrinter *target) { paintPages(*target); });
     return dialog.exec() == QDialog::Accepted;
 }

@@ -18,6 +18,7 @@ public:
     std::optional<QString> saveFileName(const FileDialogRequest &request) override;
     bool choosePrinter(QPrinter &printer) override;
     bool confirmReport(const ReportRequest &request) override;
+    bool previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paintPages) override;
 
 private:
     std::optional<QString> fileName(const FileDialogRequest &request, bool save);

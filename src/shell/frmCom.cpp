@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "ChildWindows.h"
 #include "PortDevice.h"
+#include "WheelNeedsFocus.h"
 #include "modPublics.h"
 #include "modRegistry.h"
 
@@ -51,6 +52,8 @@ frmCom::frmCom(AppContext &context, PortTrial testRadioPort, QWidget *parent)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setText(QStringLiteral("Select Com Port"));
     m_port->setObjectName(QStringLiteral("cmbPort"));
+    m_port->setAccessibleName(QStringLiteral("Com port number"));
+    TakeWheelOnlyWithFocus(*m_port);
     m_device->setObjectName(QStringLiteral("lblDevice"));
     m_ok->setObjectName(QStringLiteral("btnOK"));
     m_ok->setText(QStringLiteral("Ok"));

@@ -26,6 +26,9 @@ frmDebug::frmDebug(AppContext &context, QWidget *parent)
     const QFontMetrics metrics(courier);
 
     m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setAccessibleName(QStringLiteral("Image bytes 0 to 127"));
+    m_text1->setAccessibleDescription(QStringLiteral("Eight rows of sixteen bytes in hexadecimal, each row followed by "
+                                                     "its bytes as characters."));
     m_text1->setFont(courier);
     m_text1->setReadOnly(true);
     m_text1->document()->setDocumentMargin(DocumentMargin);

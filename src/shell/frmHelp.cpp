@@ -23,6 +23,7 @@ frmHelp::frmHelp(AppContext &context, QIODevice &helpFile, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setAccessibleName(QStringLiteral("Help text"));
     m_list->setFont(CourierFont(9.75));
     m_list->setUniformItemSizes(true);
     const QFontMetrics metrics(m_list->font());
@@ -51,4 +52,5 @@ void frmHelp::load()
     setWindowTitle(QStringLiteral("KLV-480 Help:   ") + topic.mid(1));
     m_list->clear();
     m_list->addItems(HelpSection(m_helpFile, topic));
+    m_list->setAccessibleDescription(topic.mid(1));
 }

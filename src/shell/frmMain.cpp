@@ -1,8 +1,11 @@
 #include "frmMain.h"
 
+#include "AccessibleList.h"
 #include "Dialogs.h"
+#include "MenuShortcutsFirst.h"
 #include "modPublics.h"
 
+#include <QApplication>
 #include <QMdiArea>
 
 frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder, QWidget *parent)
@@ -11,6 +14,7 @@ frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder
       m_guard([this](bool idle) { setCommandsEnabled(idle); })
 {
     setObjectName(QStringLiteral("frmMain"));
+    InstallAccessibleLists();
     setWindowTitle(QStringLiteral("KLV480  Programmer"));
     m_area->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_area);
@@ -22,5 +26,6 @@ frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_pub.TimedOut = true; });
 
     createMenus();
+    QApplication::instance()->installEventFilter(new MenuShortcutsFirst(*this, m_commandActions, this));
     createToolbar();
 }

@@ -36,6 +36,8 @@ void frmMain::createMenus()
                 handedIn(&MainCommands::exportChannels));
     addMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), Qt::CTRL | Qt::Key_P,
                 handedIn(&MainCommands::print));
+    addMenuItem(file, QStringLiteral("mnuPrintPreview"), QStringLiteral("Print Preview..."), QKeySequence(),
+                handedIn(&MainCommands::printPreview));
     addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X,
                 [this] { mnuExit_Click(); });
 

@@ -15,6 +15,7 @@ frmProgressBar::frmProgressBar(QWidget *parent)
     ProgressBar1->setRange(0, BarMaximum);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(QStringLiteral("Transfer progress"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
 

@@ -33,6 +33,7 @@ MainWindowFixture::MainWindowFixture() : folder(ProgramFolderIn(installation)), 
     commands.open = record(QStringLiteral("open"));
     commands.save = record(QStringLiteral("save"));
     commands.print = record(QStringLiteral("print"));
+    commands.printPreview = record(QStringLiteral("printPreview"));
     commands.showSysData = record(QStringLiteral("showSysData"));
     commands.showChanData = record(QStringLiteral("showChanData"));
     commands.send = record(QStringLiteral("send"));

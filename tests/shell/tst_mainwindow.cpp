@@ -79,7 +79,7 @@ void TestMainWindow::menuItems_data()
                           << QStringList{"mnuOpen|&Open|Ctrl+O", "mnuSave|&Save|Ctrl+S",
                                          "mnuImportChannels|Import Channels...|",
                                          "mnuExportChannels|Export Channels...|", "mnuPrint|&Print|Ctrl+P",
-                                         "mnuExit|E&xit|Ctrl+X"};
+                                         "mnuPrintPreview|Print Preview...|", "mnuExit|E&xit|Ctrl+X"};
     QTest::newRow("Data") << "mnuData" << QStringList{"mnuSysData|S&ystem Data|Ctrl+Y", "mnuChanData|&Channel Data|Ctrl+C"};
     QTest::newRow("Transfer") << "mnuTransfer"
                               << QStringList{"mnuDownload|Send &Upload|Ctrl+U", "mnuUpload|Receive &Download|Ctrl+D",
@@ -112,6 +112,7 @@ void TestMainWindow::menuItemsReachTheirCommands_data()
     QTest::newRow("mnuImportChannels") << "mnuImportChannels" << "importChannels";
     QTest::newRow("mnuExportChannels") << "mnuExportChannels" << "exportChannels";
     QTest::newRow("mnuPrint") << "mnuPrint" << "print";
+    QTest::newRow("mnuPrintPreview") << "mnuPrintPreview" << "printPreview";
     QTest::newRow("mnuSysData") << "mnuSysData" << "showSysData";
     QTest::newRow("mnuChanData") << "mnuChanData" << "showChanData";
     QTest::newRow("mnuDownload sends") << "mnuDownload" << "send";
@@ -143,8 +144,8 @@ void TestMainWindow::commandsLeftEmptyDoNothing()
     MainWindowFixture f;
     f.main.setCommands(MainCommands());
     for (const QString &item :
-         QStringList{"mnuOpen", "mnuSave", "mnuImportChannels", "mnuExportChannels", "mnuPrint", "mnuSysData",
-                     "mnuChanData", "mnuDownload", "mnuUpload"})
+         QStringList{"mnuOpen", "mnuSave", "mnuImportChannels", "mnuExportChannels", "mnuPrint", "mnuPrintPreview",
+                     "mnuSysData", "mnuChanData", "mnuDownload", "mnuUpload"})
         f.menuItem(item)->trigger();
     f.main.Toolbar1_ButtonClick(QStringLiteral("Download"));
     QVERIFY(f.dialogs.shown.isEmpty());

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +50,7 @@ private slots:
     void saveDialogAddsTheDefaultExtension();
     void reportShowsItsLinesAndAnswers_data();
     void reportShowsItsLinesAndAnswers();
+    void printPreviewShowsThePagesDrawn();
 };
 
 void TestQtDialogs::messageBoxShowsWhatItIsAsked()
@@ -237,6 +241,32 @@ void TestQtDialogs::reportShowsItsLinesAndAnswers()
     QCOMPARE(lines, QStringLiteral("Line 2: taken\nLine 3: refused"));
     std::sort(shownButtons.begin(), shownButtons.end());
     QCOMPARE(shownButtons, buttons);
+}
+
+// Qt's preview shows what the command draws; closed, it prints nothing.
+void TestQtDialogs::printPreviewShowsThePagesDrawn()
+{
+    QtDialogs dialogs;
+    QPrinter printer(QPrinter::HighResolution);
+    int drawn = 0;
+    const auto paintPages = [&drawn](QPrinter &target) {
+        ++drawn;
+        QPainter painter(&target);
+        painter.drawText(100, 100, QStringLiteral("System Data"));
+        target.newPage();
+        painter.drawText(100, 100, QStringLiteral("Channel Data"));
+    };
+    int pagesShown = 0;
+    WhenModal([&](QWidget *modal) {
+        auto *preview = modal->findChild<QPrintPreviewWidget *>();
+        QTRY_VERIFY(preview && preview->pageCount() > 0);
+        pagesShown = preview->pageCount();
+        static_cast<QDialog *>(modal)->reject();
+    });
+
+    QVERIFY(!dialogs.previewPrint(printer, paintPages));
+    QCOMPARE(pagesShown, 2);
+    QVERIFY(drawn >= 1);
 }
 
 QTEST_MAIN(TestQtDialogs)

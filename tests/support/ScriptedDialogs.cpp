@@ -62,6 +62,12 @@ bool ScriptedDialogs::confirmReport(const ReportRequest &request)
     return !request.acceptText.isEmpty();
 }
 
+bool ScriptedDialogs::previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paintPages)
+{
+    record({Kind::Preview, {}, {}, {}, {}});
+    return previewAnswer ? previewAnswer(printer, paintPages) : false;
+}
+
 QStringList ScriptedDialogs::messageTexts() const
 {
     QStringList texts;
