@@ -15,6 +15,8 @@ public:
 
     // From now on the link reports a broken line.
     void breakLine() { m_failed = true; }
+    // Bytes already waiting on the line, left over from before the command.
+    void arrive(const QByteArray &bytes) { m_pending += bytes; }
 
     QByteArray written;
 

@@ -90,6 +90,7 @@ private slots:
     void successKeepsDataSavedAsItWas();
     void radioHangsUpDuringTheData();
     void echoAsTheTimeOutElapses();
+    void staleBytesOnTheLineAreDropped();
     void cancelAtThePrompt();
     void portThatCannotOpen_data();
     void portThatCannotOpen();
@@ -163,6 +164,14 @@ void TestReceiveFromRadio::exchange_data()
         << QStringList{"--stop-after", "100"} << band2
         << QStringList{Prompt, "KLV-480 Time Out Error! {Receiving Data from KLV-480: 7}"} << false << 5 << -45
         << 850.0F << 870.0F << NoStoredBand;
+    // The radio has half a second for each byte of the data.
+    QTest::newRow("pauses 400 ms in the data")
+        << QStringList{"--pause-after", "64", "--pause-ms", "400"} << band2 << success << true << 2 << 45 << 405.0F
+        << 425.0F << "2";
+    QTest::newRow("pauses 600 ms in the data")
+        << QStringList{"--pause-after", "64", "--pause-ms", "600"} << band2
+        << QStringList{Prompt, "KLV-480 Time Out Error! {Receiving Data from KLV-480: 4}"} << false << 5 << -45
+        << 850.0F << 870.0F << NoStoredBand;
     QTest::newRow("wrong checksum")
         << QStringList{"--bad-checksum"} << band2 << QStringList{Prompt, "Check Sum Error! (critical)"} << false << 5
         << -45 << 850.0F << 870.0F << NoStoredBand;
@@ -199,6 +208,8 @@ void TestReceiveFromRadio::exchange()
     QTEST(pub.Band.BandHighMHz, "high");
     QTEST(StoredBand(), "storedBand");
     QVERIFY(!pub.DataSaved);
+    // Every wait of a receive, for the answer and for each byte, is 500 ms.
+    QCOMPARE(fixture.Timer1.interval(), 500);
 
     // The program sends the request and nothing else.
     QCOMPARE(radio.received(), QByteArray(1, ReceiveRequest));
@@ -267,6 +278,25 @@ void TestReceiveFromRadio::echoAsTheTimeOutElapses()
     QCOMPARE(fixture.messages(), (QStringList{Prompt, "KLV-480 Time Out!"}));
     QCOMPARE(link.written, QByteArray(1, ReceiveRequest));
     QVERIFY(!link.isOpen());
+}
+
+// A late acknowledgement and noise left from an earlier attempt must not be
+// taken for the radio's answer to this one.
+void TestReceiveFromRadio::staleBytesOnTheLineAreDropped()
+{
+    TransferFixture fixture;
+    modPublics &pub = fixture.shell.pub;
+    PrepareProgram(pub);
+    const QByteArray sent = AsSent(MemoryOfBand(2));
+    ScriptedLink link(pub, QByteArray(1, '\x06') + sent, QByteArray());
+    link.arrive(QByteArray("\x06\x06\xAA", 3));
+    TransferContext transfer = fixture.with(link);
+    pub.ComPortText = QStringLiteral("1");
+
+    ReceiveFromRadio(transfer);
+
+    QCOMPARE(fixture.messages(), (QStringList{Prompt, Success}));
+    QCOMPARE(AsBytes(pub.RadioImage).left(ImageOffset::RadioMemorySize), sent);
 }
 
 void TestReceiveFromRadio::cancelAtThePrompt()

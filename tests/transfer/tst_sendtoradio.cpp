@@ -72,6 +72,7 @@ private slots:
     void exchange();
     void radioHangsUpDuringTheBlocks();
     void echoAsTheTimeOutElapses();
+    void staleBytesOnTheLineAreDropped();
     void cancelAtThePrompt();
     void portThatCannotOpen_data();
     void portThatCannotOpen();
@@ -198,6 +199,26 @@ void TestSendToRadio::echoAsTheTimeOutElapses()
     QCOMPARE(fixture.messages(), (QStringList{Prompt, "KLV-480 Time Out!"}));
     QCOMPARE(link.written, QByteArray(1, SendRequest));
     QVERIFY(!link.isOpen());
+}
+
+// A late acknowledgement and noise left from an earlier attempt must not be
+// taken for the radio's answers to this one.
+void TestSendToRadio::staleBytesOnTheLineAreDropped()
+{
+    TransferFixture fixture;
+    modPublics &pub = fixture.shell.pub;
+    BuildDefaultImage(pub, 2);
+    const char checksum = static_cast<char>(ImageChecksum(pub.RadioImage));
+    // The request's and the eight blocks' acknowledgements, then the reply.
+    ScriptedLink link(pub, QByteArray(9, '\x06') + QByteArray("\x06", 1) + checksum, QByteArray());
+    link.arrive(QByteArray("\x06\x15", 2));
+    TransferContext transfer = fixture.with(link);
+    pub.ComPortText = QStringLiteral("1");
+
+    SendToRadio(transfer);
+
+    QCOMPARE(fixture.messages(), (QStringList{Prompt, Success}));
+    QCOMPARE(link.written, QByteArray(1, SendRequest) + AsBytes(pub.RadioImage).left(ImageOffset::RadioMemorySize));
 }
 
 void TestSendToRadio::cancelAtThePrompt()
