@@ -5,6 +5,7 @@
 #include "ChannelRecord.h"
 #include "CsvDecimal.h"
 #include "SquelchCodes.h"
+#include "SysDataFields.h"
 
 #include <algorithm>
 #include <climits>
@@ -113,9 +114,7 @@ void ApplyChannelImport(const ChannelImportPlan &plan, ImageBytes &image)
         image[at + 2] = flags;
         image[at + 3] = static_cast<quint8>(planned.squelch.codeIndex);
     }
-    for (int channel = 0; channel < ChannelTotal; ++channel) {
-        quint8 &flags = image[ChannelRecordOffset(channel) + 2];
-        flags = channel < count ? (flags | ChanFlagBits::Enabled) : (flags & static_cast<quint8>(~ChanFlagBits::Enabled));
-    }
-    image[ImageOffset::ChannelCount] = static_cast<quint8>(count);
+    // The enabled bits follow the new count even where the count itself
+    // stays, since the records under them are new.
+    WriteChannelCount(image, count);
 }

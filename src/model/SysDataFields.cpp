@@ -55,8 +55,12 @@ quint8 ListByte(const ByteList &list, int position)
 
 void ApplyChannelCount(ImageBytes &image, int count)
 {
-    if (count == image[ImageOffset::ChannelCount])
-        return;
+    if (count != image[ImageOffset::ChannelCount])
+        WriteChannelCount(image, count);
+}
+
+void WriteChannelCount(ImageBytes &image, int count)
+{
     for (int channel = 0; channel < ChannelTotal; ++channel) {
         quint8 &flags = image[ChannelRecordOffset(channel) + 2];
         if (channel < count)

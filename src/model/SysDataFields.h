@@ -33,6 +33,8 @@ quint8 ListByte(const ByteList &list, int position);
 // enabled, the others disabled (bit 0 of their flags only), byte 7 = count.
 // A count equal to byte 7 changes nothing.
 void ApplyChannelCount(ImageBytes &image, int count);
+// The same, also where the count equals byte 7.
+void WriteChannelCount(ImageBytes &image, int count);
 
 // What the 15-position name field shows of the stored name: letters as
 // capitals, digits and spaces as they are, any other byte as an empty
