@@ -33,6 +33,13 @@ void SaveSetting(const QString &section, const QString &key, const QString &valu
     store.sync();
 }
 
+void RemoveSetting(const QString &section, const QString &key)
+{
+    QSettings store = Store();
+    store.remove(Path(section, key));
+    store.sync();
+}
+
 void SaveBand(qint16 band)
 {
     SaveSetting(QStringLiteral("FreqBand"), QStringLiteral("Band"), QString::number(band));
