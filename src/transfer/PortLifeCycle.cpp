@@ -9,7 +9,7 @@ void RunWithRadioPort(TransferContext &transfer, void (*exchange)(TransferContex
 {
     transfer.app.children.CloseOtherForms(QString());
     if (!OpenRadioPort(transfer.link, transfer.app.pub.ComPortText)) {
-        ShowPortOpenError(transfer.app.dialogs);
+        ShowPortOpenError(transfer.app.dialogs, transfer.link, transfer.app.pub.ComPortText);
         CloseRadioPort(transfer.link);
         return;
     }

@@ -1,6 +1,8 @@
 #include "RadioPort.h"
 
 #include "Dialogs.h"
+#include "PortCatalog.h"
+#include "PortOpenDiagnosis.h"
 #include "SerialLink.h"
 
 bool OpenRadioPort(SerialLink &link, const QString &portText)
@@ -23,12 +25,15 @@ bool TestRadioPort(SerialLink &link, Dialogs &dialogs, const QString &portText)
 {
     const bool opened = OpenRadioPort(link, portText);
     if (!opened)
-        ShowPortOpenError(dialogs);
+        ShowPortOpenError(dialogs, link, portText);
     CloseRadioPort(link);
     return opened;
 }
 
-void ShowPortOpenError(Dialogs &dialogs)
+void ShowPortOpenError(Dialogs &dialogs, const SerialLink &link, const QString &portText)
 {
-    dialogs.message(QStringLiteral("Error Opening Com Port"));
+    MessageBoxRequest request;
+    request.text = QStringLiteral("Error Opening Com Port");
+    request.details = DescribePortOpenFailure(portText, link.openError(), portCatalog()).join(u'\n');
+    dialogs.messageBox(request);
 }

@@ -20,5 +20,7 @@ void CloseRadioPort(SerialLink &link);
 // returns false.
 bool TestRadioPort(SerialLink &link, Dialogs &dialogs, const QString &portText);
 
-// "Error Opening Com Port", OK only, the application title.
-void ShowPortOpenError(Dialogs &dialogs);
+// "Error Opening Com Port", OK only, the application title; its details say
+// which device the port text stands for, why the link did not open it and
+// what to do.
+void ShowPortOpenError(Dialogs &dialogs, const SerialLink &link, const QString &portText);
