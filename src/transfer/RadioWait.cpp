@@ -28,12 +28,14 @@ WaitOutcome WaitForReply(SerialLink &link, QTimer &Timer1, modPublics &pub, qint
 {
     StartTimeout(Timer1, pub, intervalMs);
     for (;;) {
-        if (link.pendingCount() >= count)
+        const int pending = link.pendingCount();
+        if (pending >= count)
             return WaitOutcome::Ready;
         if (link.hasFailed())
             return WaitOutcome::LinkFailed;
         if (pub.TimedOut)
             return WaitOutcome::TimedOut;
+        link.awaitBytes(count - pending);
         YieldToEventLoop();
     }
 }
@@ -55,6 +57,7 @@ HandshakeResult AwaitHandshake(SerialLink &link, QTimer &Timer1, modPublics &pub
             return {HandshakeOutcome::LinkFailed};
         if (pub.TimedOut)
             return {HandshakeOutcome::TimedOut};
+        link.awaitBytes(1);
         YieldToEventLoop();
     }
 }
