@@ -2,15 +2,11 @@
 
 #include "SerialLink.h"
 
-#include <QElapsedTimer>
 #include <QSerialPort>
-#include <QTimer>
 
 // The serial link on a real serial device through QSerialPort. A port number
 // leads to a device as SerialDeviceForPort says. No flow control, and no
-// modem-control line is touched. While the radio's bytes stream in, the line
-// reports them in bursts of a few bytes, so that a wait for each byte does
-// not wake the program for each.
+// modem-control line is touched.
 class QSerialPortLink : public SerialLink
 {
 public:
@@ -26,16 +22,12 @@ public:
     void discardInput() override;
     void write(const QByteArray &bytes) override;
     int pendingCount() const override;
-    void awaitBytes(int count) override;
     QByteArray read() override;
     bool hasFailed() const override;
 
 private:
     void onError(QSerialPort::SerialPortError error);
     void closeBrokenPort();
-    // Moves every byte received into m_received and notes when they came.
-    void fetch();
-    void setWakeThreshold(int bytes);
 
     QSerialPort m_port;
     // Bytes taken out of the port but not yet read: what a read takes first,
@@ -44,14 +36,4 @@ private:
     int m_readLength = 0;
     bool m_failed = false;
     QSerialPort::SerialPortError m_openError = QSerialPort::NoError;
-
-    // How long one byte takes on the line, start and stop bits included.
-    qint64 m_byteTimeNs = 0;
-    // Bytes that came close together, the last of them m_lastArrival ago.
-    int m_streamBytes = 0;
-    QElapsedTimer m_lastArrival;
-    // How many bytes the line gathers before it reports input.
-    int m_wakeThreshold = 1;
-    // Ends the gathering when the stream stops short of the threshold.
-    QTimer m_gatherEnd;
 };

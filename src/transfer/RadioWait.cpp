@@ -28,14 +28,12 @@ WaitOutcome WaitForReply(SerialLink &link, QTimer &Timer1, modPublics &pub, qint
 {
     StartTimeout(Timer1, pub, intervalMs);
     for (;;) {
-        const int pending = link.pendingCount();
-        if (pending >= count)
+        if (link.pendingCount() >= count)
             return WaitOutcome::Ready;
         if (link.hasFailed())
             return WaitOutcome::LinkFailed;
         if (pub.TimedOut)
             return WaitOutcome::TimedOut;
-        link.awaitBytes(count - pending);
         YieldToEventLoop();
     }
 }
@@ -57,7 +55,6 @@ HandshakeResult AwaitHandshake(SerialLink &link, QTimer &Timer1, modPublics &pub
             return {HandshakeOutcome::LinkFailed};
         if (pub.TimedOut)
             return {HandshakeOutcome::TimedOut};
-        link.awaitBytes(1);
         YieldToEventLoop();
     }
 }

@@ -31,11 +31,6 @@ public:
     virtual void write(const QByteArray &bytes) = 0;
     // Received bytes not yet read.
     virtual int pendingCount() const = 0;
-    // The wait is about to sleep until `count` more bytes have come. While the
-    // radio's bytes stream in, a link may then report input once for a few
-    // bytes rather than for each, provided it wakes within a few byte times
-    // of the last one; pendingCount() counts every byte received all the same.
-    virtual void awaitBytes(int count) { Q_UNUSED(count) }
     // Takes the oldest received bytes, up to the read length.
     virtual QByteArray read() = 0;
     // Whether a read, write or resource error (a cable pulled, the other end

@@ -78,7 +78,6 @@ private slots:
 
     void everyByteValueCrossesUnchanged();
     void readTakesOneByteAndDiscardDropsTheRest();
-    void streamStoppingMidBurstIsReadWhole();
     void brokenLineEndsTheWait();
 
     void timeOutNeverFiresEarlyAndKeepsFiring();
@@ -251,35 +250,6 @@ void TestSerialLink::readTakesOneByteAndDiscardDropsTheRest()
     fixture.link.discardInput();
     QCOMPARE(fixture.link.pendingCount(), 0);
     QCOMPARE(fixture.link.read(), QByteArray());
-    CloseRadioPort(fixture.link);
-}
-
-// Bytes that stream in close together are reported in bursts; a stream that
-// stops short of a burst is still read whole, none taken for a time-out.
-void TestSerialLink::streamStoppingMidBurstIsReadWhole()
-{
-    TransferFixture fixture;
-    PseudoTerminal line;
-    fixture.usePortDevice(QString::fromStdString(line.devicePath()));
-    QVERIFY(OpenRadioPort(fixture.link, QStringLiteral("1")));
-
-    const QByteArray sent("\x06\x11\x22\x33\x44\x55\x66", 7);
-    QByteArray received;
-    for (char byte : sent) {
-        WriteAtMaster(line, QByteArray(1, byte));
-        QCOMPARE(WaitForReply(fixture.link, fixture.Timer1, fixture.shell.pub, 500, 1), WaitOutcome::Ready);
-        received += fixture.link.read();
-    }
-    QCOMPARE(received, sent);
-
-    // Held below the burst size when the time-out elapses: still counted.
-    WriteAtMaster(line, QByteArray("\x77\x78", 2));
-    fixture.link.awaitBytes(4);
-    StartTimeout(fixture.Timer1, fixture.shell.pub, 1);
-    QTRY_VERIFY(fixture.shell.pub.TimedOut);
-    QCOMPARE(fixture.link.pendingCount(), 2);
-    QCOMPARE(fixture.link.read(), QByteArray("\x77", 1));
-    QCOMPARE(fixture.link.read(), QByteArray("\x78", 1));
     CloseRadioPort(fixture.link);
 }
 
