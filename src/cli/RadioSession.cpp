@@ -27,7 +27,7 @@ modPublics StartingState(const PortChoice &port)
 
 RadioSession::RadioSession(Console &console, const PortChoice &port)
     : m_pub(StartingState(port)), m_link(port.device),
-      m_sink(console, port.device.isEmpty() ? SerialDeviceForPort(m_pub.ComPortText) : port.device),
+      m_sink(console, port.device),
       m_interrupt([this] {
           CloseRadioPort(m_link);
           // The wait under way ends at once.

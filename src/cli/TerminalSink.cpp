@@ -2,20 +2,28 @@
 
 #include "Console.h"
 #include "InterruptWatch.h"
+#include "PortCatalog.h"
+#include "PortOpenDiagnosis.h"
 #include "TransferMessages.h"
 
 namespace {
 constexpr int BarSteps = 8;
 }
 
-TerminalSink::TerminalSink(Console &console, const QString &device) : m_console(console), m_device(device) {}
+TerminalSink::TerminalSink(Console &console, const QString &namedDevice)
+    : m_console(console), m_namedDevice(namedDevice)
+{
+}
 
-void TerminalSink::portOpenFailed()
+void TerminalSink::portOpenFailed(const QString &portText, QSerialPort::SerialPortError error)
 {
     m_lastMessage = QStringLiteral("Error Opening Com Port");
     m_console.err(m_lastMessage);
-    if (!m_device.isEmpty())
-        m_console.err(QStringLiteral("Device: %1").arg(m_device));
+    const QStringList details = m_namedDevice.isEmpty()
+                                    ? DescribePortOpenFailure(portText, error, portCatalog())
+                                    : DescribeDeviceOpenFailure(m_namedDevice, error, portCatalog());
+    for (const QString &line : details)
+        m_console.err(line);
 }
 
 bool TerminalSink::confirmCable(const QString &title)

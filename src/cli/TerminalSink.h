@@ -12,13 +12,15 @@ class TerminalSink : public TransferSink
 public:
     enum class CableAnswer { Ask, Yes };
 
-    TerminalSink(Console &console, const QString &device);
+    // `namedDevice`: the device given on the command line, empty where a port
+    // number leads to it.
+    TerminalSink(Console &console, const QString &namedDevice);
 
     void setCableAnswer(CableAnswer answer) { m_cableAnswer = answer; }
     // The last message of the exchange, to name a failure in a record.
     QString lastMessage() const { return m_lastMessage; }
 
-    void portOpenFailed() override;
+    void portOpenFailed(const QString &portText, QSerialPort::SerialPortError error) override;
     bool confirmCable(const QString &title) override;
     void message(const TransferMessage &message) override;
     void prepareProgress() override {}
@@ -31,7 +33,7 @@ private:
     void endBarLine();
 
     Console &m_console;
-    QString m_device;
+    QString m_namedDevice;
     CableAnswer m_cableAnswer = CableAnswer::Yes;
     QString m_lastMessage;
     QString m_progressTitle;

@@ -15,4 +15,5 @@ struct SerialPortEntry
     std::optional<quint16> productId;
 
     bool isUsb() const { return vendorId.has_value() && productId.has_value(); }
+    bool operator==(const SerialPortEntry &) const = default;
 };

@@ -13,8 +13,14 @@ public:
     {
         QList<SerialPortEntry> entries;
         for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-            SerialPortEntry entry{info.systemLocation(), info.description(), info.manufacturer(),
-                                  info.serialNumber(), std::nullopt, std::nullopt};
+#ifdef Q_OS_WIN
+            // "COM11", as the technician knows it and QSerialPort opens it.
+            const QString device = info.portName();
+#else
+            const QString device = info.systemLocation();
+#endif
+            SerialPortEntry entry{device, info.description(), info.manufacturer(), info.serialNumber(),
+                                  std::nullopt, std::nullopt};
             if (info.hasVendorIdentifier())
                 entry.vendorId = info.vendorIdentifier();
             if (info.hasProductIdentifier())

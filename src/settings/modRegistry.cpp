@@ -38,6 +38,13 @@ void SaveSetting(const QString &section, const QString &key, const QString &valu
         qWarning("KLV480: the setting %s could not be stored: %s", qPrintable(Path(section, key)), qPrintable(error));
 }
 
+void RemoveSetting(const QString &section, const QString &key)
+{
+    QSettings store = Store();
+    store.remove(Path(section, key));
+    store.sync();
+}
+
 void SaveBand(qint16 band)
 {
     SaveSetting(QStringLiteral("FreqBand"), QStringLiteral("Band"), QString::number(band));

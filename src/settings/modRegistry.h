@@ -10,6 +10,8 @@ namespace modRegistry {
 
 QString GetSetting(const QString &section, const QString &key, const QString &defaultValue);
 void SaveSetting(const QString &section, const QString &key, const QString &value);
+// Removes the key, so that reading it gives its default again.
+void RemoveSetting(const QString &section, const QString &key);
 
 // The band index as decimal text, at "FreqBand" / "Band".
 void SaveBand(qint16 band);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QPrinter;
 
@@ -17,11 +18,22 @@ enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 struct MessageBoxRequest
 {
+    MessageBoxRequest() = default;
+    // Written as a list, {text, buttons, icon, title, default}, details last.
+    MessageBoxRequest(QString text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                      QString title = QString(), std::optional<MsgAnswer> defaultButton = std::nullopt,
+                      QString details = QString())
+        : text(std::move(text)), buttons(buttons), icon(icon), title(std::move(title)),
+          defaultButton(defaultButton), details(std::move(details))
+    {
+    }
+
     QString text;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     QString title; // empty: ApplicationTitle
     std::optional<MsgAnswer> defaultButton;
+    QString details; // behind the box's "Show Details..." button; none when empty
 };
 
 struct FileDialogRequest

@@ -108,6 +108,8 @@ MsgAnswer QtDialogs::messageBox(const MessageBoxRequest &request)
     box.setTextFormat(Qt::PlainText);
     if (request.defaultButton)
         box.setDefaultButton(ToStandardButton(*request.defaultButton));
+    if (!request.details.isEmpty())
+        box.setDetailedText(request.details);
     return FromStandardButton(box.exec(), request.buttons);
 }
 

@@ -1,18 +1,24 @@
 #include "RadioPortTrial.h"
 
 #include "Dialogs.h"
+#include "PortCatalog.h"
+#include "PortOpenDiagnosis.h"
 #include "RadioPort.h"
+#include "SerialLink.h"
 
 bool TestRadioPort(SerialLink &link, Dialogs &dialogs, const QString &portText)
 {
     const bool opened = OpenRadioPort(link, portText);
     if (!opened)
-        ShowPortOpenError(dialogs);
+        ShowPortOpenError(dialogs, portText, link.openError());
     CloseRadioPort(link);
     return opened;
 }
 
-void ShowPortOpenError(Dialogs &dialogs)
+void ShowPortOpenError(Dialogs &dialogs, const QString &portText, QSerialPort::SerialPortError error)
 {
-    dialogs.message(QStringLiteral("Error Opening Com Port"));
+    MessageBoxRequest request;
+    request.text = QStringLiteral("Error Opening Com Port");
+    request.details = DescribePortOpenFailure(portText, error, portCatalog()).join(u'\n');
+    dialogs.messageBox(request);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSerialPort>
 #include <QString>
 
 class Dialogs;
@@ -9,5 +10,7 @@ class SerialLink;
 // returns false.
 bool TestRadioPort(SerialLink &link, Dialogs &dialogs, const QString &portText);
 
-// "Error Opening Com Port", OK only, the application title.
-void ShowPortOpenError(Dialogs &dialogs);
+// "Error Opening Com Port", OK only, the application title; its details say
+// which device the port text stands for, why the link did not open it and
+// what to do.
+void ShowPortOpenError(Dialogs &dialogs, const QString &portText, QSerialPort::SerialPortError error);

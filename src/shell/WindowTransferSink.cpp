@@ -9,9 +9,9 @@ WindowTransferSink::WindowTransferSink(Dialogs &dialogs, ChildWindows &children)
 {
 }
 
-void WindowTransferSink::portOpenFailed()
+void WindowTransferSink::portOpenFailed(const QString &portText, QSerialPort::SerialPortError error)
 {
-    ShowPortOpenError(m_dialogs);
+    ShowPortOpenError(m_dialogs, portText, error);
 }
 
 bool WindowTransferSink::confirmCable(const QString &title)

@@ -16,7 +16,7 @@ class WindowTransferSink : public TransferSink
 public:
     WindowTransferSink(Dialogs &dialogs, ChildWindows &children);
 
-    void portOpenFailed() override;
+    void portOpenFailed(const QString &portText, QSerialPort::SerialPortError error) override;
     bool confirmCable(const QString &title) override;
     void message(const TransferMessage &message) override;
     void prepareProgress() override;

@@ -32,11 +32,20 @@ bool QSerialPortLink::setSettings(const QString &settings)
 
 bool QSerialPortLink::open()
 {
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        m_openError = QSerialPort::OpenError;
         return false;
+    }
     m_failed = false;
     m_received.clear();
-    return m_port.open(QIODevice::ReadWrite);
+    const bool opened = m_port.open(QIODevice::ReadWrite);
+    m_openError = opened ? QSerialPort::NoError : m_port.error();
+    return opened;
+}
+
+QSerialPort::SerialPortError QSerialPortLink::openError() const
+{
+    return m_openError;
 }
 
 bool QSerialPortLink::isOpen() const

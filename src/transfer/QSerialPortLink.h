@@ -16,6 +16,7 @@ public:
     bool setPortNumber(int port) override;
     bool setSettings(const QString &settings) override;
     bool open() override;
+    QSerialPort::SerialPortError openError() const override;
     bool isOpen() const override;
     void close() override;
     void setReadLength(int bytes) override;
@@ -36,4 +37,5 @@ private:
     QByteArray m_received;
     int m_readLength = 0;
     bool m_failed = false;
+    QSerialPort::SerialPortError m_openError = QSerialPort::NoError;
 };

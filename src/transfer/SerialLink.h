@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSerialPort>
 #include <QString>
 
 // The serial port to the radio's programming cable: exactly the operations
@@ -16,6 +17,9 @@ public:
     // Line settings written as "9600,N,8,1"; false when they cannot apply.
     virtual bool setSettings(const QString &settings) = 0;
     virtual bool open() = 0;
+    // Why the last open failed, so that the user can be told; NoError when
+    // it did not fail or the link cannot say.
+    virtual QSerialPort::SerialPortError openError() const { return QSerialPort::NoError; }
     virtual bool isOpen() const = 0;
     // Closing a closed port does nothing.
     virtual void close() = 0;

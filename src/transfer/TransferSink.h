@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSerialPort>
 #include <QString>
 
 enum class TransferIcon { None, Critical };
@@ -25,8 +26,9 @@ class TransferSink
 public:
     virtual ~TransferSink() = default;
 
-    // The port did not open; nothing else has happened.
-    virtual void portOpenFailed() = 0;
+    // The port of this text did not open, with this error; nothing else has
+    // happened.
+    virtual void portOpenFailed(const QString &portText, QSerialPort::SerialPortError error) = 0;
     // The cable question under the command's title; false when the user declines.
     virtual bool confirmCable(const QString &title) = 0;
     virtual void message(const TransferMessage &message) = 0;

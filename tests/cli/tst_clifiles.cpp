@@ -194,7 +194,8 @@ void TestCliFiles::refusals_data()
     QTest::newRow("no terminal, no --yes") << QStringList{"write", "@/good.K48"} << wrongUse << "give --yes";
     QTest::newRow("a device that is no serial line")
         << QStringList{"verify", "@/good.K48", "--device", "@/good.K48"} << int(ExitStatus::PortNotOpened)
-        << "Error Opening Com Port\nDevice: @/good.K48";
+        << "Error Opening Com Port\n@/good.K48 is a plain file, not a serial line.\n"
+           "Name the cable's device instead (klv480-cli ports lists them).";
 }
 
 void TestCliFiles::refusals()

@@ -131,7 +131,9 @@ void TestCliRadio::exchangeFailures_data()
     QTest::newRow("write: bad checksum") << "write" << QStringList{"--bad-checksum"} << checksum
                                          << "Check Sum Error!\n";
     QTest::newRow("port does not open") << "read" << QStringList{} << int(ExitStatus::PortNotOpened)
-                                        << "Error Opening Com Port\nDevice: /dev/klv480-no-such-device\n";
+                                        << "Error Opening Com Port\n/dev/klv480-no-such-device does not exist: no "
+                                           "cable is plugged in there, or the system has given the cable another "
+                                           "name.\n";
 }
 
 void TestCliRadio::exchangeFailures()
@@ -140,9 +142,8 @@ void TestCliRadio::exchangeFailures()
     QFETCH(QStringList, radioOptions);
     SimulatedRadio radio(radioOptions);
     QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
-    const QString device = QTest::currentDataTag() == QLatin1String("port does not open")
-                               ? QStringLiteral("/dev/klv480-no-such-device")
-                               : radio.device();
+    const bool portMissing = QTest::currentDataTag() == QLatin1String("port does not open");
+    const QString device = portMissing ? QStringLiteral("/dev/klv480-no-such-device") : radio.device();
     const QByteArray before("an earlier file, left as it was");
     QVERIFY(WriteBytes(path("out.K48"), before));
 
@@ -156,7 +157,11 @@ void TestCliRadio::exchangeFailures()
     const CliResult result = cli(arguments + QStringList{"--device", device});
 
     QTEST(result.status, "status");
-    QTEST(result.err, "message");
+    QFETCH(QString, message);
+    if (portMissing) // then the ports this computer has, which differ from one to the next
+        QVERIFY2(result.err.startsWith(message), qPrintable(result.err));
+    else
+        QCOMPARE(result.err, message);
     QCOMPARE(result.out, QString());
     QCOMPARE(ReadBytes(path("out.K48")), before);
     QCOMPARE(ReadBytes(path("fleet.K48")), Configuration());

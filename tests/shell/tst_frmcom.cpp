@@ -1,4 +1,6 @@
 #include "ChildForm.h"
+#include "FakePortCatalog.h"
+#include "PortDevice.h"
 #include "TestSettings.h"
 #include "TestShell.h"
 #include "frmCom.h"
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTest>
+
+Q_DECLARE_METATYPE(SerialPortEntry)
 
 namespace {
 
@@ -24,18 +28,33 @@ QString StoredPort()
     return modRegistry::GetSetting(QStringLiteral("ComPort"), QStringLiteral("Port"), QStringLiteral("(none)"));
 }
 
+QString StoredDevice(int port)
+{
+    return modRegistry::GetSetting(QStringLiteral("ComPort"), QStringLiteral("Device%1").arg(port),
+                                   QStringLiteral("(none)"));
+}
+
+SerialPortEntry Cable(const QString &device, const QString &description = QStringLiteral("USB-Serial Controller"),
+                      const QString &manufacturer = QStringLiteral("Prolific"))
+{
+    return {device, description, manufacturer, QString(), quint16(0x067b), quint16(0x2303)};
+}
+
 // Stands in for the serial link's trial: records the port text and what the
-// store held at that moment, and fails as the real one does.
+// store held at that moment, the device it would open, and fails as the real
+// one does.
 struct Trial
 {
     bool opens = true;
     QStringList calls;
+    QStringList devices;
     ScriptedDialogs *dialogs = nullptr;
 
     PortTrial function()
     {
         return [this](const QString &portText) {
             calls << portText + QStringLiteral(" stored ") + StoredPort();
+            devices << SerialDeviceForPort(portText);
             if (!opens)
                 dialogs->message(QStringLiteral("Error Opening Com Port"));
             return opens;
@@ -61,15 +80,42 @@ private slots:
     void cancelStoresNothing();
     void opensBesideAnEditor();
     void showsTheDeviceOfTheSelectedNumber();
+    void bindsTheNumberToAListedDevice();
+    void choosingTheDefaultDeviceRemovesTheKey();
+    void numberShowsItsOwnBinding();
+    void followsCablesPluggedAndPulled();
+    void showsWhatItKnows_data();
+    void showsWhatItKnows();
 
 private:
-    static frmCom *open(TestShell &shell, Trial &trial)
+    static frmCom *open(TestShell &shell, Trial &trial, const PortCatalog &catalog = FakePortCatalog())
     {
         trial.dialogs = &shell.dialogs;
-        return static_cast<frmCom *>(
-            shell.children.show(frmCom::Name, [&] { return new frmCom(shell.context, trial.function()); }));
+        return static_cast<frmCom *>(shell.children.show(
+            frmCom::Name, [&] { return new frmCom(shell.context, trial.function(), catalog); }));
     }
     static QComboBox *ports(frmCom *window) { return window->findChild<QComboBox *>(QStringLiteral("cmbPort")); }
+    static QComboBox *devices(frmCom *window)
+    {
+        return window->findChild<QComboBox *>(QStringLiteral("cmbDevice"));
+    }
+    static QString deviceText(frmCom *window)
+    {
+        return window->findChild<QLabel *>(QStringLiteral("lblDevice"))->text();
+    }
+    static QStringList entries(QComboBox *list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    }
+    static void choose(QComboBox *list, const QString &device)
+    {
+        const int index = list->findData(device);
+        QVERIFY(index >= 0);
+        list->setCurrentIndex(index);
+    }
     static void click(frmCom *window, const QString &button)
     {
         QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
@@ -206,6 +252,135 @@ void TestFrmCom::showsTheDeviceOfTheSelectedNumber()
     ports(window)->setCurrentText(QStringLiteral("6"));
     QCOMPARE(device->text(),
              QStringLiteral("Device: ") + QDir::toNativeSeparators(absent) + QStringLiteral(" (not connected)"));
+}
+
+void TestFrmCom::bindsTheNumberToAListedDevice()
+{
+    FakePortCatalog catalog;
+    catalog.found = {Cable(QStringLiteral("/dev/ttyACM0")),
+                     {QStringLiteral("/dev/ttyS0"), {}, {}, {}, std::nullopt, std::nullopt}};
+    TestShell shell;
+    shell.pub.ComPortText = QStringLiteral("3");
+    Trial trial;
+    frmCom *window = open(shell, trial, catalog);
+    QCOMPARE(entries(devices(window)).mid(0, 2),
+             (QStringList{"USB-Serial Controller, Prolific (/dev/ttyACM0)", "/dev/ttyS0"}));
+
+    choose(devices(window), QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(deviceText(window), QStringLiteral("Device: /dev/ttyACM0 (USB-Serial Controller, Prolific)"));
+    click(window, QStringLiteral("btnOK"));
+
+    QCOMPARE(StoredDevice(3), QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(trial.calls, QStringList{"3 stored 3"});
+    QCOMPARE(trial.devices, QStringList{"/dev/ttyACM0"});
+    QCOMPARE(shell.children.window(frmCom::Name), nullptr);
+}
+
+void TestFrmCom::choosingTheDefaultDeviceRemovesTheKey()
+{
+    modRegistry::SaveSetting(QStringLiteral("ComPort"), QStringLiteral("Device2"), QStringLiteral("/dev/ttyACM0"));
+    FakePortCatalog catalog;
+    catalog.found = {Cable(QStringLiteral("/dev/ttyACM0"))};
+    TestShell shell;
+    shell.pub.ComPortText = QStringLiteral("2");
+    Trial trial;
+    frmCom *window = open(shell, trial, catalog);
+    QCOMPARE(devices(window)->currentData().toString(), QStringLiteral("/dev/ttyACM0"));
+
+    choose(devices(window), DefaultDeviceForPort(2));
+    click(window, QStringLiteral("btnOK"));
+
+    QCOMPARE(StoredDevice(2), QStringLiteral("(none)"));
+    QCOMPARE(trial.devices, QStringList{DefaultDeviceForPort(2)});
+}
+
+void TestFrmCom::numberShowsItsOwnBinding()
+{
+    modRegistry::SaveSetting(QStringLiteral("ComPort"), QStringLiteral("Device4"), QStringLiteral("/dev/ttyACM0"));
+    FakePortCatalog catalog;
+    catalog.found = {Cable(QStringLiteral("/dev/ttyACM0"))};
+    TestShell shell;
+    shell.pub.ComPortText = QStringLiteral("1");
+    Trial trial;
+    frmCom *window = open(shell, trial, catalog);
+    QCOMPARE(devices(window)->currentData().toString(), DefaultDeviceForPort(1));
+
+    ports(window)->setCurrentText(QStringLiteral("4"));
+    QCOMPARE(devices(window)->currentData().toString(), QStringLiteral("/dev/ttyACM0"));
+    // Choosing a device for one number and going on to another binds nothing.
+    ports(window)->setCurrentText(QStringLiteral("5"));
+    QCOMPARE(devices(window)->currentData().toString(), DefaultDeviceForPort(5));
+    QCOMPARE(StoredDevice(5), QStringLiteral("(none)"));
+}
+
+void TestFrmCom::followsCablesPluggedAndPulled()
+{
+    FakePortCatalog catalog;
+    TestShell shell;
+    shell.pub.ComPortText = QStringLiteral("1");
+    Trial trial;
+    frmCom *window = open(shell, trial, catalog);
+    QComboBox *list = devices(window);
+    QCOMPARE(list->findData(QStringLiteral("/dev/ttyUSB5")), -1);
+
+    catalog.found = {Cable(QStringLiteral("/dev/ttyUSB5"))};
+    QTRY_VERIFY_WITH_TIMEOUT(list->findData(QStringLiteral("/dev/ttyUSB5")) >= 0, 3000);
+    QCOMPARE(list->currentData().toString(), DefaultDeviceForPort(1));
+
+    choose(list, QStringLiteral("/dev/ttyUSB5"));
+    catalog.found.clear();
+    // The chosen device stays, marked as gone, and the window goes on.
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentText(), QStringLiteral("/dev/ttyUSB5 (not connected)"), 3000);
+    QCOMPARE(deviceText(window), QStringLiteral("Device: /dev/ttyUSB5 (not connected)"));
+
+    catalog.found = {Cable(QStringLiteral("/dev/ttyUSB6"))};
+    QTRY_VERIFY_WITH_TIMEOUT(list->findData(QStringLiteral("/dev/ttyUSB6")) >= 0, 3000);
+    choose(list, DefaultDeviceForPort(1));
+    catalog.found.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(list->findData(QStringLiteral("/dev/ttyUSB6")), -1, 3000);
+    QCOMPARE(list->findData(QStringLiteral("/dev/ttyUSB5")), -1);
+}
+
+void TestFrmCom::showsWhatItKnows_data()
+{
+    QTest::addColumn<QList<SerialPortEntry>>("found");
+    QTest::addColumn<QString>("device1"); // at ComPort/Device1
+    QTest::addColumn<QString>("listed");  // the entry of device1
+    QTest::addColumn<QString>("shown");   // lblDevice
+
+    QTest::newRow("no description")
+        << QList<SerialPortEntry>{Cable("/dev/ttyUSB3", "", "")} << "/dev/ttyUSB3" << "/dev/ttyUSB3"
+        << "Device: /dev/ttyUSB3";
+    QTest::newRow("spaces and non-ASCII")
+        << QList<SerialPortEntry>{Cable("/dev/serial/by-id/Kabel Müller", "Câble  série", "Müller")}
+        << "/dev/serial/by-id/Kabel Müller" << "Câble série, Müller (/dev/serial/by-id/Kabel Müller)"
+        << "Device: /dev/serial/by-id/Kabel Müller (Câble série, Müller)";
+    QTest::newRow("bound device gone")
+        << QList<SerialPortEntry>{Cable("/dev/ttyUSB0")} << "/dev/klv480-gone" << "/dev/klv480-gone (not connected)"
+        << "Device: /dev/klv480-gone (not connected)";
+    QTest::newRow("nothing found, nothing bound")
+        << QList<SerialPortEntry>{} << "" << DefaultDeviceForPort(1) + " (not connected)"
+        << "Device: " + DefaultDeviceForPort(1) + " (not connected)";
+}
+
+void TestFrmCom::showsWhatItKnows()
+{
+    QFETCH(QList<SerialPortEntry>, found);
+    QFETCH(QString, device1);
+    QFETCH(QString, listed);
+    QFETCH(QString, shown);
+    if (!device1.isEmpty())
+        modRegistry::SaveSetting(QStringLiteral("ComPort"), QStringLiteral("Device1"), device1);
+    FakePortCatalog catalog;
+    catalog.found = found;
+    TestShell shell;
+    shell.pub.ComPortText = QStringLiteral("1");
+    Trial trial;
+    frmCom *window = open(shell, trial, catalog);
+
+    QCOMPARE(ports(window)->currentText(), QStringLiteral("1"));
+    QCOMPARE(devices(window)->currentText(), listed);
+    QCOMPARE(deviceText(window), shown);
 }
 
 QTEST_MAIN(TestFrmCom)

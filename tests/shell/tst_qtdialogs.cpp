@@ -42,6 +42,8 @@ class TestQtDialogs : public QObject
 
 private slots:
     void messageBoxShowsWhatItIsAsked();
+    void detailsBehindShowDetails_data();
+    void detailsBehindShowDetails();
     void answers_data();
     void answers();
     void inputBox();
@@ -81,6 +83,38 @@ void TestQtDialogs::messageBoxShowsWhatItIsAsked()
     QCOMPARE(format, Qt::PlainText);
     std::sort(buttons.begin(), buttons.end());
     QCOMPARE(buttons, (QList<int>{int(QMessageBox::Yes), int(QMessageBox::No)}));
+}
+
+void TestQtDialogs::detailsBehindShowDetails_data()
+{
+    QTest::addColumn<QString>("details");
+    QTest::newRow("none") << QString();
+    QTest::newRow("lines") << QStringLiteral("Port 1 stands for /dev/ttyUSB0.\n/dev/ttyUSB0 does not exist.");
+}
+
+void TestQtDialogs::detailsBehindShowDetails()
+{
+    QFETCH(QString, details);
+    QtDialogs dialogs;
+    QString text, shown;
+    QStringList buttons;
+    WhenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        text = box->text();
+        shown = box->detailedText();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    MessageBoxRequest request(QStringLiteral("Error Opening Com Port"));
+    request.details = details;
+    QCOMPARE(dialogs.messageBox(request), MsgAnswer::Ok);
+
+    QCOMPARE(text, QStringLiteral("Error Opening Com Port"));
+    QCOMPARE(shown, details);
+    // Qt adds its "Show Details..." button only for details.
+    QCOMPARE(buttons.size(), details.isEmpty() ? 1 : 2);
 }
 
 void TestQtDialogs::answers_data()

@@ -344,6 +344,7 @@ void TestReceiveFromRadio::portThatCannotOpen()
     ReceiveFromRadio(fixture.transfer);
 
     QCOMPARE(fixture.messages(), QStringList{"Error Opening Com Port"});
+    QVERIFY(!fixture.shell.dialogs.messages().constFirst().details.isEmpty());
     QCOMPARE(AsBytes(fixture.shell.pub.RadioImage), before);
     QCOMPARE(StoredBand(), NoStoredBand);
     QVERIFY(!fixture.sysDataWindowOpen());

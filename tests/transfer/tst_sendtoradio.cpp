@@ -265,6 +265,7 @@ void TestSendToRadio::portThatCannotOpen()
     SendToRadio(fixture.transfer);
 
     QCOMPARE(fixture.messages(), QStringList{"Error Opening Com Port"});
+    QVERIFY(!fixture.shell.dialogs.messages().constFirst().details.isEmpty());
     QCOMPARE(AsBytes(fixture.shell.pub.RadioImage), AsBytes(before));
     QVERIFY(!fixture.sysDataWindowOpen());
     QVERIFY(!fixture.link.isOpen());

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <poll.h>
@@ -138,35 +139,49 @@ void TestSerialLink::lineSettings()
 void TestSerialLink::portThatCannotOpen_data()
 {
     QTest::addColumn<QString>("portText");
-    QTest::addColumn<QString>("device1"); // "pty": a pseudo-terminal held open elsewhere
+    QTest::addColumn<QString>("device1"); // "pty": a pseudo-terminal held open elsewhere; "file": a plain file
+    QTest::addColumn<QString>("explained"); // in the message's details
 
-    QTest::newRow("not a number") << "x" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("fraction") << "1.5" << "";
-    QTest::newRow("port 0") << "0" << "";
-    QTest::newRow("port 9") << "9" << "";
-    QTest::newRow("beyond 16 bits") << "65537" << "";
-    QTest::newRow("missing device") << "1" << "/dev/klv480-no-such-device";
-    QTest::newRow("port in use") << "1" << "pty";
+    QTest::newRow("not a number") << "x" << "" << "The port \"x\" is no number";
+    QTest::newRow("empty") << "" << "" << "No port is chosen";
+    QTest::newRow("fraction") << "1.5" << "" << "is no number";
+    QTest::newRow("port 0") << "0" << "" << "There is no port 0";
+    QTest::newRow("port 9") << "9" << "" << "There is no port 9";
+    QTest::newRow("beyond 16 bits") << "65537" << "" << "There is no port 65537";
+    QTest::newRow("missing device") << "1" << "/dev/klv480-no-such-device"
+                                    << "/dev/klv480-no-such-device does not exist";
+    QTest::newRow("port in use") << "1" << "pty" << "is in use by another program";
+    QTest::newRow("a folder") << "1" << "/dev" << "/dev is a folder, not a serial line";
+    QTest::newRow("a plain file") << "1" << "file" << "is a plain file, not a serial line";
 }
 
 void TestSerialLink::portThatCannotOpen()
 {
     QFETCH(QString, portText);
     QFETCH(QString, device1);
+    QFETCH(QString, explained);
     TransferFixture fixture;
     PseudoTerminal line;
     QSerialPort otherProgram;
+    QTemporaryFile plainFile;
     if (device1 == u"pty") {
         device1 = QString::fromStdString(line.devicePath());
         otherProgram.setPortName(device1);
         QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    } else if (device1 == u"file") {
+        QVERIFY(plainFile.open());
+        device1 = plainFile.fileName();
     }
     if (!device1.isEmpty())
         fixture.usePortDevice(device1);
 
     QVERIFY(!TestRadioPort(fixture.link, fixture.shell.dialogs, portText));
+    // Text, title, button and icon as ever; the cause behind "Show Details...".
     QCOMPARE(fixture.messages(), QStringList{"Error Opening Com Port"});
+    const QString details = fixture.shell.dialogs.messages().constFirst().details;
+    QVERIFY2(details.contains(explained), qPrintable(details));
+    if (!device1.isEmpty())
+        QVERIFY(details.startsWith(QStringLiteral("Port 1 stands for %1.").arg(device1)));
     QVERIFY(!fixture.link.isOpen());
 }
 
