@@ -44,7 +44,8 @@ QString GeneralHelp()
         QStringLiteral("Usage: %1 COMMAND [options] [arguments]").arg(Program),
         QString(),
         QStringLiteral("The KLV-480 Programmer without windows: reads, writes and verifies radios over the"),
-        QStringLiteral("programming cable, and shows and compares *.K48 data files."),
+        QStringLiteral("programming cable, shows and compares *.K48 data files, and exchanges their channels"),
+        QStringLiteral("with CSV channel lists."),
         QString(),
         QStringLiteral("Commands:"),
     };
@@ -59,7 +60,8 @@ QString GeneralHelp()
           << QStringLiteral("--help\" describes a command. Messages go to standard error, data to standard output.")
           << QString() << QStringLiteral("Exit status:")
           << QStringLiteral("  0  done (diff, verify: no difference)") << QStringLiteral("  1  differences found")
-          << QStringLiteral("  2  wrong use, or a file that cannot be read or written or is not a data file")
+          << QStringLiteral("  2  wrong use, a file that cannot be read or written or is not a data file, or a")
+          << QStringLiteral("     channel list of which nothing can be imported")
           << QStringLiteral("  3  the port cannot be opened")
           << QStringLiteral("  4  the radio did not answer as the exchange requires (time-out, wrong answer, broken "
                             "line)")

@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "BandPlan.h"
 #include "Commands.h"
 
 namespace {
@@ -37,6 +38,32 @@ QList<QCommandLineOption> WriteOptions()
     return options;
 }
 
+// 0 "LoBand  29.7-50", 1 "VHF 150-174", ...: the bands by the numbers the
+// window program stores them under.
+QString BandNumbers()
+{
+    QStringList bands;
+    for (int band = 0; band < BandCount; ++band)
+        bands << QStringLiteral("%1 \"%2\"").arg(band).arg(QString::fromLatin1(BandTable()[band].listText));
+    return bands.join(QStringLiteral(", "));
+}
+
+QList<QCommandLineOption> ImportCsvOptions()
+{
+    return {
+        {QStringLiteral("onto"),
+         QStringLiteral("Import onto this data file's image: its band, radio name, scan speed and dwell times stay."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("band"),
+         QStringLiteral("Import onto a new image of band N's defaults, N as the window program numbers the bands: ")
+             + BandNumbers() + u'.',
+         QStringLiteral("N")},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("The data file to write; it may be the file of --onto."),
+         QStringLiteral("FILE")},
+    };
+}
+
 } // namespace
 
 // A new command is one more entry here and its function in Commands.h.
@@ -71,6 +98,20 @@ const QList<CliCommand> &CommandTable()
          QStringLiteral("Reads the radio and lists where it differs from FILE, as diff does. Status 0: the radio "
                         "holds FILE, 1: differences."),
          PortOptions(), RunVerify},
+        {QStringLiteral("export-csv"), {DataFile},
+         QStringLiteral("Writes channels 1 to the channel count as a CSV channel list for spreadsheets and other "
+                        "radio programming tools, to standard output or to the file of -o; a failed write leaves "
+                        "that file as it was."),
+         {{{QStringLiteral("o"), QStringLiteral("output")},
+           QStringLiteral("The channel list to write, instead of standard output."),
+           QStringLiteral("CSV")}},
+         RunExportCsv},
+        {QStringLiteral("import-csv"), {{QStringLiteral("CSV"), QStringLiteral("a CSV channel list")}},
+         QStringLiteral("Fits a CSV channel list onto the image of --onto FILE or onto band N's defaults (--band N) "
+                        "as the window program's Import Channels does, and writes the result to the data file of "
+                        "-o. The report goes to standard error, one line a channel. Status 2, and no file written, "
+                        "when nothing can be imported."),
+         ImportCsvOptions(), RunImportCsv},
         {QStringLiteral("ports"), {},
          QStringLiteral("Lists the serial ports found, and which device each of the port numbers 1 to 8 stands for."),
          {}, RunPorts},

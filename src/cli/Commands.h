@@ -9,4 +9,6 @@ int RunDiff(CommandRun &run);
 int RunRead(CommandRun &run);
 int RunWrite(CommandRun &run);
 int RunVerify(CommandRun &run);
+int RunExportCsv(CommandRun &run);
+int RunImportCsv(CommandRun &run);
 int RunPorts(CommandRun &run);

@@ -21,6 +21,13 @@ void Console::out(const QString &line)
     Put(stdout, line + u'\n');
 }
 
+bool Console::outBytes(const QByteArray &bytes)
+{
+    const size_t size = static_cast<size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
+    return std::fflush(stdout) == 0 && written;
+}
+
 void Console::err(const QString &line)
 {
     Put(stderr, line + u'\n');

@@ -12,6 +12,9 @@ public:
     Console();
 
     void out(const QString &line);
+    // Bytes on standard output as they are, such as a file's contents; false
+    // when they could not all be written (a closed pipe, a full disk).
+    bool outBytes(const QByteArray &bytes);
     void err(const QString &line);
     // Text on standard error without an end of line: a question, a bar.
     void errText(const QString &text);

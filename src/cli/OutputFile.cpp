@@ -1,6 +1,8 @@
 #include "OutputFile.h"
 
 #include "CheckedFileWrite.h"
+#include "Console.h"
+#include "ExitStatus.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,4 +33,11 @@ QString AppendToFile(const QString &path, const QString &text)
         contents = existing.readAll();
     }
     return WriteFileChecked(path, contents + text.toUtf8());
+}
+
+int OutputFileFailed(Console &console, const QString &path, const QString &why)
+{
+    console.err(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    console.err(why);
+    return ExitStatus::WrongUse;
 }

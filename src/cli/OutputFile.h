@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Console;
+
 // Why a data file cannot be written at this path (a folder, a folder that
 // does not exist or cannot be written, a file marked read-only); empty when
 // it can. Asked before the radio is, so that no read goes to waste.
@@ -11,3 +13,7 @@ QString OutputFileRefusal(const QString &path);
 // WriteFileChecked: the file holds its old lines or old and new, never part.
 // Returns why it failed; empty on success.
 QString AppendToFile(const QString &path, const QString &text);
+
+// Reports on standard error that the file could not be written, and why.
+// Returns the exit status for it.
+int OutputFileFailed(Console &console, const QString &path, const QString &why);

@@ -10,7 +10,6 @@
 #include "RadioSession.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 
 int RunRead(CommandRun &run)
 {
@@ -35,12 +34,7 @@ int RunRead(CommandRun &run)
     if (status != ExitStatus::Done)
         return status;
     const QString failure = WriteDataFile(output, session.image());
-    if (!failure.isEmpty()) {
-        console.err(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(output)));
-        console.err(failure);
-        return ExitStatus::WrongUse;
-    }
-    return ExitStatus::Done;
+    return failure.isEmpty() ? ExitStatus::Done : OutputFileFailed(console, output, failure);
 }
 
 int RunVerify(CommandRun &run)

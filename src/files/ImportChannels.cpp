@@ -3,38 +3,16 @@
 #include "ChannelCsvFileName.h"
 #include "ChannelImportPlan.h"
 #include "ChannelImportReport.h"
+#include "ChannelListFile.h"
 #include "ChildWindows.h"
 #include "Dialogs.h"
 #include "FileHelpTopics.h"
 #include "modPublics.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-// Far more than any channel list; a larger file is something else.
-constexpr qint64 kLargestList = 16 * 1024 * 1024;
-
-struct ListFile
-{
-    QByteArray bytes;
-    QString error;
-};
-
-ListFile ReadListFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QByteArray(), file.errorString()};
-    if (file.size() > kLargestList)
-        return {QByteArray(), QStringLiteral("The file holds %1 bytes, too many for a channel list.").arg(file.size())};
-    ListFile list{file.readAll(), QString()};
-    if (file.error() != QFileDevice::NoError)
-        list.error = file.errorString();
-    return list;
-}
 
 void ReportNoList(Dialogs &dialogs, const QString &path, const QString &reason, MsgIcon icon)
 {
@@ -53,7 +31,7 @@ void ImportChosenFile(AppContext &app, const DataFileFolders &folders)
         app.dialogs.message(QStringLiteral("File Not Found!"));
         return;
     }
-    const ListFile list = ReadListFile(*path);
+    const ChannelListFile list = ReadChannelListFile(*path);
     if (!list.error.isEmpty()) {
         ReportNoList(app.dialogs, *path, list.error, MsgIcon::Critical);
         return;

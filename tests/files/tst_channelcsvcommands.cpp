@@ -2,6 +2,7 @@
 #include "ChannelCsvExport.h"
 #include "ChildForm.h"
 #include "DefaultImage.h"
+#include "FullFileSystem.h"
 #include "TestSettings.h"
 #include "TestShell.h"
 
@@ -75,6 +76,7 @@ private slots:
     void exportAsksBeforeReplacingAFile_data();
     void exportAsksBeforeReplacingAFile();
     void failedExportIsReported();
+    void exportOnFullDiskKeepsOldFile();
 
 private:
     void run(Command command);
@@ -380,6 +382,34 @@ void TestChannelCsvCommands::failedExportIsReported()
     QCOMPARE(report.icon, MsgIcon::Critical);
     QCOMPARE(pub.DataSaved, false);
     QVERIFY(!QFile::exists(file));
+}
+
+void TestChannelCsvCommands::exportOnFullDiskKeepsOldFile()
+{
+    MOUNT_FULL_FILE_SYSTEM(stick);
+    const QString file = stick.filePath(QStringLiteral("plan.csv"));
+    const QByteArray old("Location,Frequency\r\n1,150.005000\r\n");
+    WriteBytes(file, old);
+    stick.fill();
+    modPublics &pub = m_shell->pub;
+    pub.DataSaved = false;
+    const ImageBytes before = pub.RadioImage;
+    m_shell->dialogs.fileAnswers = {file};
+    m_shell->dialogs.messageAnswers = {MsgAnswer::Yes};
+
+    run(Command::Export);
+
+    QCOMPARE(m_shell->dialogs.messageTexts(),
+             (QStringList{QStringLiteral("File Exists...Overwrite it?"),
+                          QStringLiteral("The channels could not be exported to the file %1.\nNo space left on device")
+                              .arg(QDir::toNativeSeparators(file))}));
+    QCOMPARE(m_shell->dialogs.messages().constLast().icon, MsgIcon::Critical);
+    QCOMPARE(FileBytes(file), old);
+    QVERIFY(pub.RadioImage == before);
+    QCOMPARE(pub.DataSaved, false);
+    // No temporary file is left behind on the stick either.
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("plan.csv")}));
 }
 
 QTEST_MAIN(TestChannelCsvCommands)
