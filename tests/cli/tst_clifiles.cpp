@@ -222,6 +222,9 @@ void TestCliFiles::refusals()
 
 void TestCliFiles::unreadableFileForAnOrdinaryUser()
 {
+#ifdef KLV480_SANITIZED
+    QSKIP("a sanitized program does not start as another user here");
+#endif
     // Run as root, the test would read any file; an ordinary user cannot.
     QFile::setPermissions(m_folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadOther | QFile::ExeOther);

@@ -39,6 +39,9 @@ private slots:
 
 void TestOrdinaryUser::initTestCase()
 {
+#ifdef KLV480_SANITIZED
+    QSKIP("a sanitized program does not start as another user here");
+#endif
     if (geteuid() != 0)
         QSKIP("making a user of its own needs root");
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() || !getgrnam("dialout"))
