@@ -1,7 +1,7 @@
 #include "ChannelCsvCommands.h"
 #include "ChannelCsvExport.h"
-#include "ChildForm.h"
 #include "DefaultImage.h"
+#include "FileCommandKit.h"
 #include "FullFileSystem.h"
 #include "TestSettings.h"
 #include "TestShell.h"
@@ -17,35 +17,11 @@ namespace {
 
 enum class Command { Import, Export };
 
-class StandInForm : public ChildForm
-{
-public:
-    void load() override {}
-};
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QByteArray Bytes(const ImageBytes &image)
 {
     return QByteArray(reinterpret_cast<const char *>(image.data()), static_cast<qsizetype>(image.size()));
 }
 
-bool operator==(const BandState &a, const BandState &b)
-{
-    return a.FreqBand == b.FreqBand && a.IfOffsetMHz == b.IfOffsetMHz && a.BandLowMHz == b.BandLowMHz
-           && a.BandHighMHz == b.BandHighMHz;
-}
 
 } // namespace
 
@@ -100,9 +76,7 @@ void TestChannelCsvCommands::init()
     m_shell->pub.Band.FreqBand = 1;
     m_shell->pub.HelpTopic = QStringLiteral("~CHAN NUM");
     m_dir = std::make_unique<QTemporaryDir>();
-    m_folders = {m_dir->filePath(QStringLiteral("program")), m_dir->filePath(QStringLiteral("documents"))};
-    QVERIFY(QDir().mkpath(m_folders.program));
-    QVERIFY(QDir().mkpath(m_folders.documents));
+    m_folders = MakeFolders(*m_dir);
 }
 
 void TestChannelCsvCommands::cleanup()

@@ -1,6 +1,6 @@
-#include "ChildForm.h"
 #include "DataFileCommands.h"
 #include "DefaultImage.h"
+#include "FileCommandKit.h"
 #include "FullFileSystem.h"
 #include "TestSettings.h"
 #include "TestShell.h"
@@ -18,28 +18,9 @@ namespace {
 
 enum class Command { Open, Save };
 
-class StandInForm : public ChildForm
-{
-public:
-    void load() override {}
-};
-
 QByteArray ImagePart(const ImageBytes &image, int from, int count)
 {
     return QByteArray(reinterpret_cast<const char *>(image.data() + from), count);
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // A data file whose band byte is set and whose other bytes differ from any
@@ -51,11 +32,6 @@ QByteArray DataFileWithBandCode(quint8 bandCode)
     return bytes;
 }
 
-bool operator==(const BandState &a, const BandState &b)
-{
-    return a.FreqBand == b.FreqBand && a.IfOffsetMHz == b.IfOffsetMHz && a.BandLowMHz == b.BandLowMHz
-           && a.BandHighMHz == b.BandHighMHz;
-}
 
 } // namespace
 
@@ -121,9 +97,7 @@ void TestDataFileCommands::init()
     m_shell->pub.Band.FreqBand = 2;
     m_shell->pub.HelpTopic = QStringLiteral("~CHAN NUM");
     m_dir = std::make_unique<QTemporaryDir>();
-    m_folders = {m_dir->filePath(QStringLiteral("program")), m_dir->filePath(QStringLiteral("documents"))};
-    QVERIFY(QDir().mkpath(m_folders.program));
-    QVERIFY(QDir().mkpath(m_folders.documents));
+    m_folders = MakeFolders(*m_dir);
 }
 
 void TestDataFileCommands::cleanup()
