@@ -30,6 +30,10 @@ QString GetSetting(const QString &section, const QString &key, const QString &de
 void SaveSetting(const QString &section, const QString &key, const QString &value)
 {
     QSettings store = Store();
+    // Storing the value already there would rewrite and flush the whole file
+    // for nothing, as after every Receive of a radio in the stored band.
+    if (store.contains(Path(section, key)) && store.value(Path(section, key)).toString() == value)
+        return;
     const QString error = ChangeSettingsChecked(
         store, [&](QSettings &settings) { settings.setValue(Path(section, key), value); });
     // The settings only remember the last port and band: the work in hand

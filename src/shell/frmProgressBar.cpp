@@ -24,4 +24,7 @@ frmProgressBar::frmProgressBar(QWidget *parent)
     layout->addWidget(Label2, 0, 1, Qt::AlignRight);
     layout->addWidget(ProgressBar1, 1, 0, 1, 2);
     setMinimumWidth(320);
+    // Opaque, so that a new value of the bar repaints this form and not the
+    // window frame and title around it.
+    setAutoFillBackground(true);
 }

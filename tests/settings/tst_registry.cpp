@@ -4,6 +4,7 @@
 #include "modPublics.h"
 #include "modRegistry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,8 @@ private slots:
     void portDevice_data();
     void portDevice();
     void storeOnFullDiskKeepsOldFile();
+    void storingStoredValueLeavesFile_data();
+    void storingStoredValueLeavesFile();
 };
 
 void TestRegistry::initTestCase()
@@ -162,6 +165,37 @@ void TestRegistry::storeOnFullDiskKeepsOldFile()
     LoadSettings(pub);
     QCOMPARE(pub.Band.FreqBand, 3);
     QCOMPARE(pub.ComPortText, "2");
+}
+
+void TestRegistry::storingStoredValueLeavesFile_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("same value") << "3" << "3" << false;
+    QTest::newRow("other value") << "3" << "4" << true;
+    QTest::newRow("same number, other text") << " 3 " << "3" << true;
+}
+
+void TestRegistry::storingStoredValueLeavesFile()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, saved);
+    QFETCH(bool, rewritten);
+
+    modRegistry::SaveSetting("FreqBand", "Band", stored);
+    const QString path = QSettings("KLV480", "KLV480").fileName();
+    const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+
+    modRegistry::SaveSetting("FreqBand", "Band", saved);
+
+    QCOMPARE(QFileInfo(path).lastModified() != past, rewritten);
+    QCOMPARE(QSettings("KLV480", "KLV480").value("FreqBand/Band").toString(), saved);
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)
