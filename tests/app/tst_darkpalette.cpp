@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QGroupBox>
@@ -186,6 +187,11 @@ void TestDarkPalette::initTestCase()
     UseTemporarySettings();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkPalette());
+    // The check is of colours, so it measures on the fonts the build installs:
+    // where other fonts are present, "Courier" can resolve to a hairline face
+    // whose strokes never reach full colour, whatever the palette.
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("DejaVu Sans Mono"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
 }
 
 void TestDarkPalette::textIsReadable_data()
