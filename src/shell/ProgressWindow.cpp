@@ -6,9 +6,33 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 
-ProgressWindow::ProgressWindow(ChildWindows &children) : m_children(children)
+#include <algorithm>
+
+namespace {
+
+// Room on each side of the end of the filled part for the style's frame,
+// rounded corners and edge shading.
+constexpr int EdgeMargin = 8;
+
+// The part of a horizontal bar that differs between the two values.
+QRect ChangedStretch(const QProgressBar &bar, int from, int to)
 {
-    build();
+    const int span = std::max(1, bar.maximum() - bar.minimum());
+    auto edge = [&](int value) {
+        const int x = bar.width() * (value - bar.minimum()) / span;
+        const bool reversed = (bar.layoutDirection() == Qt::RightToLeft) != bar.invertedAppearance();
+        return reversed ? bar.width() - x : x;
+    };
+    const int left = std::min(edge(from), edge(to)) - EdgeMargin;
+    const int right = std::max(edge(from), edge(to)) + EdgeMargin;
+    return QRect(left, 0, right - left, bar.height());
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(ChildWindows &children, const QString &title) : m_children(children)
+{
+    build(title);
 }
 
 ProgressWindow::~ProgressWindow()
@@ -16,9 +40,12 @@ ProgressWindow::~ProgressWindow()
     close();
 }
 
-void ProgressWindow::build()
+void ProgressWindow::build(const QString &title)
 {
     m_form = new frmProgressBar;
+    // Titled before it joins the main window: each new title there is
+    // measured and elided again.
+    m_form->setWindowTitle(title);
     m_window = m_children.addUnnamed(m_form);
     m_window->adjustSize();
     m_children.CenterChild(*m_form);
@@ -27,7 +54,7 @@ void ProgressWindow::build()
 void ProgressWindow::show(const QString &title)
 {
     if (!m_window)
-        build();
+        build(title);
     m_form->setWindowTitle(title);
     m_window->setWindowTitle(title);
     m_form->ProgressBar1->setValue(0);
@@ -40,11 +67,15 @@ void ProgressWindow::setBar(int value)
         return;
     // QProgressBar paints each new value at once, which would hold up the
     // bytes of the transfer; painted by the event loop instead, it happens
-    // in the wait that follows, while the bytes cross the line.
+    // in the wait that follows, while the bytes cross the line. Only the
+    // stretch that changed is painted: the whole bar costs several times as
+    // much, eight times in every transfer.
     QProgressBar *bar = m_form->ProgressBar1;
-    bar->setUpdatesEnabled(false);
+    const QRect changed = ChangedStretch(*bar, bar->value(), value);
+    bar->setAttribute(Qt::WA_UpdatesDisabled, true);
     bar->setValue(value);
-    bar->setUpdatesEnabled(true);
+    bar->setAttribute(Qt::WA_UpdatesDisabled, false);
+    bar->update(changed);
 }
 
 void ProgressWindow::close()

@@ -8,14 +8,14 @@ class QMdiSubWindow;
 class frmProgressBar;
 
 // frmProgressBar in the main window for the data phase of a transfer. It is
-// built, hidden, when this is made, so that a transfer can have it built
+// built, hidden and already under the title it will show, when this is made, so that a transfer can have it built
 // while the radio's answer is still on the line, and it closes when this
 // goes out of scope, so that every way out of the phase closes it. Safe when
 // the user has closed the window meanwhile.
 class ProgressWindow
 {
 public:
-    explicit ProgressWindow(ChildWindows &children);
+    ProgressWindow(ChildWindows &children, const QString &title);
     ~ProgressWindow();
     ProgressWindow(const ProgressWindow &) = delete;
     ProgressWindow &operator=(const ProgressWindow &) = delete;
@@ -28,7 +28,7 @@ public:
     void close();
 
 private:
-    void build();
+    void build(const QString &title);
 
     ChildWindows &m_children;
     QPointer<QMdiSubWindow> m_window;

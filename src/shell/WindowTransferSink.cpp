@@ -26,15 +26,15 @@ void WindowTransferSink::message(const TransferMessage &message)
     m_dialogs.message(message.text, MsgButtons::Ok, icon, message.title);
 }
 
-void WindowTransferSink::prepareProgress()
+void WindowTransferSink::prepareProgress(const QString &title)
 {
     if (!m_progress)
-        m_progress.emplace(m_children);
+        m_progress.emplace(m_children, title);
 }
 
 void WindowTransferSink::showProgress(const QString &title)
 {
-    prepareProgress();
+    prepareProgress(title);
     m_progress->show(title);
 }
 

@@ -19,7 +19,7 @@ public:
     void portOpenFailed(const QString &portText, QSerialPort::SerialPortError error) override;
     bool confirmCable(const QString &title) override;
     void message(const TransferMessage &message) override;
-    void prepareProgress() override;
+    void prepareProgress(const QString &title) override;
     void showProgress(const QString &title) override;
     void setProgress(int bar) override;
     void closeProgress() override;

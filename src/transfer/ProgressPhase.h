@@ -9,7 +9,7 @@
 class ProgressPhase
 {
 public:
-    explicit ProgressPhase(TransferSink &sink) : m_sink(sink) { m_sink.prepareProgress(); }
+    ProgressPhase(TransferSink &sink, const QString &title) : m_sink(sink) { m_sink.prepareProgress(title); }
     ~ProgressPhase() { m_sink.closeProgress(); }
     ProgressPhase(const ProgressPhase &) = delete;
     ProgressPhase &operator=(const ProgressPhase &) = delete;

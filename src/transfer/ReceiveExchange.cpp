@@ -11,6 +11,8 @@
 
 namespace {
 
+const QString ProgressTitle = QStringLiteral("Receiving Data from KLV-480");
+
 constexpr quint8 ReceiveRequest = 0x18;
 constexpr qint16 ByteTimeoutMs = 500;
 constexpr int BytesPerBarStep = 16;
@@ -34,7 +36,7 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
     link.discardInput();
     link.write(QByteArray(1, static_cast<char>(ReceiveRequest)));
     // Got ready while the request and the answer cross the line.
-    ProgressPhase progress(sink);
+    ProgressPhase progress(sink, ProgressTitle);
 
     switch (AwaitHandshake(link, exchange.Timer1, pub, ReceiveRequest).outcome) {
     case HandshakeOutcome::Acknowledged:
@@ -48,7 +50,7 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
         return Fault(sink, TransferMessages::TimedOut);
     }
 
-    sink.showProgress(QStringLiteral("Receiving Data from KLV-480"));
+    sink.showProgress(ProgressTitle);
 
     // The image keeps the user's data, unsaved edits included, until the
     // radio's bytes have proved whole.

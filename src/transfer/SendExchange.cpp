@@ -22,6 +22,7 @@ constexpr qint16 FinalReplyTimeoutMs = 500;
 constexpr int FinalReplySize = 2;
 
 const QString SendError = QStringLiteral("Error Sending Data To KLV-480!");
+const QString ProgressTitle = QStringLiteral("Sending Data to KLV-480");
 
 TransferOutcome Fault(TransferSink &sink, const QString &text)
 {
@@ -58,7 +59,7 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
     link.discardInput();
     link.write(QByteArray(1, static_cast<char>(SendRequest)));
     // Got ready while the request and the answer cross the line.
-    ProgressPhase progress(sink);
+    ProgressPhase progress(sink, ProgressTitle);
 
     const HandshakeResult handshake = AwaitHandshake(link, exchange.Timer1, pub, SendRequest);
     switch (handshake.outcome) {
@@ -75,7 +76,7 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
         return Fault(sink, SendError);
     }
 
-    sink.showProgress(QStringLiteral("Sending Data to KLV-480"));
+    sink.showProgress(ProgressTitle);
     QCoreApplication::processEvents();
 
     for (int block = 0; block < BlockCount; ++block) {

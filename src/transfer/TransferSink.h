@@ -33,8 +33,9 @@ public:
     virtual bool confirmCable(const QString &title) = 0;
     virtual void message(const TransferMessage &message) = 0;
 
-    // The request is on the line: a progress display may get ready, unseen.
-    virtual void prepareProgress() = 0;
+    // The request is on the line: a progress display may get ready, unseen,
+    // for the title it will show.
+    virtual void prepareProgress(const QString &title) = 0;
     // Shows the progress display under this title with the bar at 0.
     virtual void showProgress(const QString &title) = 0;
     // The bar at 1 to 8 while the n-th group of 16 image bytes is under way.

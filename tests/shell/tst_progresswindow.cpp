@@ -2,9 +2,11 @@
 #include "TestShell.h"
 #include "frmProgressBar.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -19,6 +21,23 @@ QList<QMdiSubWindow *> ShownProgressWindows(const TestShell &shell)
     return shown;
 }
 
+// The bar as the screen shows it now, painted piece by piece as it changed.
+QImage BarOnScreen(QProgressBar &bar)
+{
+    QWidget *top = bar.window();
+    const QPoint at = bar.mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), bar.width(), bar.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The bar painted whole at its present value.
+QImage BarPaintedWhole(QProgressBar &bar)
+{
+    return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestProgressWindow : public QObject
@@ -28,6 +47,8 @@ class TestProgressWindow : public QObject
 private slots:
     void designedControls();
     void showsCentredWithTitleAndBar();
+    void steppedBarLooksPaintedWhole_data();
+    void steppedBarLooksPaintedWhole();
     void closeIsHarmlessTwiceAndAfterTheUser();
     void otherWindowsClosingLeaveItOpen();
     void goingOutOfScopeClosesIt();
@@ -49,7 +70,7 @@ void TestProgressWindow::designedControls()
 void TestProgressWindow::showsCentredWithTitleAndBar()
 {
     TestShell shell;
-    ProgressWindow progress(shell.children);
+    ProgressWindow progress(shell.children, QStringLiteral("Sending Data to KLV-480"));
     progress.show(QStringLiteral("Sending Data to KLV-480"));
 
     const QList<QMdiSubWindow *> shown = ShownProgressWindows(shell);
@@ -69,10 +90,43 @@ void TestProgressWindow::showsCentredWithTitleAndBar()
     QCOMPARE(form->ProgressBar1->value(), 5);
 }
 
+void TestProgressWindow::steppedBarLooksPaintedWhole_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("left to right") << Qt::LeftToRight << false;
+    QTest::newRow("right to left") << Qt::RightToLeft << false;
+    QTest::newRow("inverted") << Qt::LeftToRight << true;
+}
+
+// Each new value repaints only part of the bar; what the screen shows must
+// still be the bar at that value, with no trace of the one before.
+void TestProgressWindow::steppedBarLooksPaintedWhole()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, inverted);
+    TestShell shell;
+    shell.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shell.main));
+    ProgressWindow progress(shell.children, QStringLiteral("Receiving Data from KLV-480"));
+    progress.show(QStringLiteral("Receiving Data from KLV-480"));
+    QProgressBar *bar = qobject_cast<frmProgressBar *>(ShownProgressWindows(shell).front()->widget())->ProgressBar1;
+    bar->setLayoutDirection(direction);
+    bar->setInvertedAppearance(inverted);
+    QCoreApplication::processEvents();
+
+    for (int value : {1, 2, 3, 4, 5, 6, 7, 8, 3, 0}) {
+        progress.setBar(value);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), value);
+        QVERIFY2(BarOnScreen(*bar) == BarPaintedWhole(*bar), qPrintable(QStringLiteral("at %1").arg(value)));
+    }
+}
+
 void TestProgressWindow::closeIsHarmlessTwiceAndAfterTheUser()
 {
     TestShell shell;
-    ProgressWindow progress(shell.children);
+    ProgressWindow progress(shell.children, QStringLiteral("Sending Data to KLV-480"));
     progress.close(); // never shown
 
     progress.show(QStringLiteral("Receiving Data from KLV-480"));
@@ -90,7 +144,7 @@ void TestProgressWindow::closeIsHarmlessTwiceAndAfterTheUser()
 void TestProgressWindow::otherWindowsClosingLeaveItOpen()
 {
     TestShell shell;
-    ProgressWindow progress(shell.children);
+    ProgressWindow progress(shell.children, QStringLiteral("Sending Data to KLV-480"));
     progress.show(QStringLiteral("Sending Data to KLV-480"));
     shell.children.CloseOtherForms(QString());
     QCOMPARE(ShownProgressWindows(shell).size(), 1);
@@ -100,7 +154,7 @@ void TestProgressWindow::goingOutOfScopeClosesIt()
 {
     TestShell shell;
     {
-        ProgressWindow progress(shell.children);
+        ProgressWindow progress(shell.children, QStringLiteral("Sending Data to KLV-480"));
         progress.show(QStringLiteral("Sending Data to KLV-480"));
     }
     QVERIFY(ShownProgressWindows(shell).isEmpty());
@@ -111,7 +165,7 @@ void TestProgressWindow::builtButNeverShownLeavesNothing()
 {
     TestShell shell;
     {
-        ProgressWindow progress(shell.children);
+        ProgressWindow progress(shell.children, QStringLiteral("Sending Data to KLV-480"));
         QVERIFY(ShownProgressWindows(shell).isEmpty());
     }
     QTRY_VERIFY(shell.area->subWindowList().isEmpty());
