@@ -1,12 +1,19 @@
 #include "QSerialPortLink.h"
 
+#include "BurstSchedule.h"
 #include "LineSettings.h"
 #include "PortDevice.h"
+
+#include <cmath>
 
 QSerialPortLink::QSerialPortLink(const QString &device) : m_device(device)
 {
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
                      [this](QSerialPort::SerialPortError error) { onError(error); });
+    QObject::connect(&m_port, &QSerialPort::readyRead, &m_port, [this] { onReadyRead(); });
+    m_lookTimer.setSingleShot(true);
+    m_lookTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_lookTimer, &QTimer::timeout, &m_port, [this] { look(); });
 }
 
 bool QSerialPortLink::setPortNumber(int port)
@@ -55,6 +62,7 @@ bool QSerialPortLink::isOpen() const
 
 void QSerialPortLink::close()
 {
+    endBurst();
     m_port.close();
     m_received.clear();
 }
@@ -83,13 +91,13 @@ void QSerialPortLink::write(const QByteArray &bytes)
 
 int QSerialPortLink::pendingCount() const
 {
-    const qint64 inPort = m_port.isOpen() ? m_port.bytesAvailable() : 0;
+    const qint64 inPort = m_port.isOpen() && !m_holding ? m_port.bytesAvailable() : 0;
     return static_cast<int>(m_received.size() + inPort);
 }
 
 QByteArray QSerialPortLink::read()
 {
-    if (m_port.isOpen())
+    if (m_port.isOpen() && !m_holding)
         m_received += m_port.readAll();
     const qsizetype count = m_readLength > 0 ? m_readLength : m_received.size();
     const QByteArray taken = m_received.left(count);
@@ -120,6 +128,54 @@ void QSerialPortLink::closeBrokenPort()
     // A port opened again since the break has a healthy link of its own.
     if (!m_failed || !m_port.isOpen())
         return;
+    endBurst();
     m_received += m_port.readAll();
     m_port.close();
+}
+
+void QSerialPortLink::expectBurst(int count)
+{
+    if (!m_port.isOpen())
+        return;
+    const auto byteTime = ByteWireTime(m_port.baudRate(), m_port.dataBits(), m_port.parity(), m_port.stopBits());
+    m_looks = BurstLookTimes(count, byteTime);
+    if (m_looks.isEmpty())
+        return;
+    m_burstClock.start();
+    holdUntilNextLook();
+}
+
+void QSerialPortLink::holdUntilNextLook()
+{
+    // QSerialPort stops watching the line once its buffer is full, and with
+    // room for one byte it is full at the first: the rest gather in the
+    // system's buffer and wake nobody.
+    m_holding = true;
+    m_port.setReadBufferSize(1);
+    const std::chrono::nanoseconds left = m_looks.takeFirst() - std::chrono::nanoseconds(m_burstClock.nsecsElapsed());
+    m_lookTimer.start(std::chrono::milliseconds(qMax<qint64>(0, std::ceil(left.count() / 1e6))));
+}
+
+void QSerialPortLink::look()
+{
+    // What gathered comes in at the next turn of the event loop.
+    m_holding = false;
+    m_port.setReadBufferSize(0);
+}
+
+void QSerialPortLink::onReadyRead()
+{
+    if (m_holding || m_looks.isEmpty())
+        return;
+    m_received += m_port.readAll();
+    holdUntilNextLook();
+}
+
+void QSerialPortLink::endBurst()
+{
+    m_lookTimer.stop();
+    m_looks.clear();
+    if (m_holding && m_port.isOpen())
+        m_port.setReadBufferSize(0);
+    m_holding = false;
 }

@@ -2,7 +2,12 @@
 
 #include "SerialLink.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QSerialPort>
+#include <QTimer>
+
+#include <chrono>
 
 // The serial link on a real serial device through QSerialPort. A port number
 // leads to a device as SerialDeviceForPort says, unless the link was made
@@ -25,10 +30,15 @@ public:
     int pendingCount() const override;
     QByteArray read() override;
     bool hasFailed() const override;
+    void expectBurst(int count) override;
 
 private:
     void onError(QSerialPort::SerialPortError error);
     void closeBrokenPort();
+    void holdUntilNextLook();
+    void look();
+    void onReadyRead();
+    void endBurst();
 
     QSerialPort m_port;
     QString m_device;
@@ -37,5 +47,11 @@ private:
     QByteArray m_received;
     int m_readLength = 0;
     bool m_failed = false;
+    // A burst: while holding, received bytes wait on the line until the next
+    // look, so that the program wakes once for a group of them.
+    QElapsedTimer m_burstClock;
+    QList<std::chrono::nanoseconds> m_looks;
+    QTimer m_lookTimer;
+    bool m_holding = false;
     QSerialPort::SerialPortError m_openError = QSerialPort::NoError;
 };

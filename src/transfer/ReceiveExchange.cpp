@@ -50,6 +50,8 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
         return Fault(sink, TransferMessages::TimedOut);
     }
 
+    // The radio follows its acknowledgement with the whole image at once.
+    link.expectBurst(ImageOffset::RadioMemorySize);
     sink.showProgress(ProgressTitle);
 
     // The image keeps the user's data, unsaved edits included, until the

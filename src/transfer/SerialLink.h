@@ -37,4 +37,10 @@ public:
     // gone) has broken the link since it was opened. Bytes received before
     // the break can still be read.
     virtual bool hasFailed() const = 0;
+    // The other end has begun to send `count` bytes back to back. The link
+    // may leave them to gather and take them in groups, as the line's speed
+    // has them due, rather than wake the program for each byte: none is lost
+    // or reordered, and none waits much longer than a group takes on the
+    // line. A link that takes each byte as it comes may ignore this.
+    virtual void expectBurst(int count) { Q_UNUSED(count) }
 };

@@ -1,3 +1,4 @@
+#include "BurstSchedule.h"
 #include "LineSettings.h"
 #include "PseudoTerminal.h"
 #include "RadioPort.h"
@@ -49,6 +50,17 @@ void WriteAtMaster(const PseudoTerminal &line, const QByteArray &bytes)
     QCOMPARE(::write(line.master(), bytes.constData(), bytes.size()), bytes.size());
 }
 
+// Takes bytes one at a time, as Receive does, waiting up to 500 ms for
+// each, until `count` have come or one does not come.
+QByteArray TakeEachByte(TransferFixture &fixture, int count)
+{
+    QByteArray taken;
+    while (taken.size() < count &&
+           WaitForReply(fixture.link, fixture.Timer1, fixture.shell.pub, 500, 1) == WaitOutcome::Ready)
+        taken += TakeByte(fixture.link);
+    return taken;
+}
+
 double MillisecondsUntilTimedOut(TransferFixture &fixture, qint16 intervalMs)
 {
     QElapsedTimer clock;
@@ -71,6 +83,8 @@ private slots:
 
     void lineSettings_data();
     void lineSettings();
+    void burstLookTimes_data();
+    void burstLookTimes();
 
     void portThatCannotOpen_data();
     void portThatCannotOpen();
@@ -80,6 +94,9 @@ private slots:
     void everyByteValueCrossesUnchanged();
     void readTakesOneByteAndDiscardDropsTheRest();
     void brokenLineEndsTheWait();
+    void burstArrivesWholeAndInOrder_data();
+    void burstArrivesWholeAndInOrder();
+    void closingInABurstLeavesTheNextOpenWhole();
 
     void timeOutNeverFiresEarlyAndKeepsFiring();
     void startTimeoutRestartsTheFullInterval();
@@ -134,6 +151,54 @@ void TestSerialLink::lineSettings()
     QTEST(int(line->parity), "parity");
     QTEST(int(line->dataBits), "dataBits");
     QTEST(int(line->stopBits), "stopBits");
+}
+
+void TestSerialLink::burstLookTimes_data()
+{
+    using std::chrono::nanoseconds;
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("dataBits");
+    QTest::addColumn<int>("parity");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qint64>("byteNs");
+    QTest::addColumn<QList<int>>("looksAfterBytes");
+
+    const QList<int> image{15, 30, 45, 60, 75, 90, 105, 120, 128};
+    QTest::newRow("the radio's image") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 128
+                                       << qint64(1'041'666) << image;
+    QTest::newRow("parity and two stop bits")
+        << 9600 << 7 << int(QSerialPort::EvenParity) << int(QSerialPort::TwoStop) << 40 << qint64(1'145'833)
+        << QList<int>{13, 26, 39, 40};
+    QTest::newRow("one and a half stop bits") << 19200 << 8 << int(QSerialPort::NoParity)
+                                              << int(QSerialPort::OneAndHalfStop) << 40 << qint64(546'875)
+                                              << QList<int>{29, 40};
+    QTest::newRow("fewer than a group") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 5
+                                        << qint64(1'041'666) << QList<int>{5};
+    QTest::newRow("one byte") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 1
+                              << qint64(1'041'666) << QList<int>{};
+    QTest::newRow("too slow to gather") << 1200 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 128
+                                        << qint64(8'333'333) << QList<int>{};
+}
+
+// Each look comes a millisecond after the byte that ends its group is due.
+void TestSerialLink::burstLookTimes()
+{
+    QFETCH(int, baud);
+    QFETCH(int, dataBits);
+    QFETCH(int, parity);
+    QFETCH(int, stopBits);
+    QFETCH(int, count);
+    QFETCH(qint64, byteNs);
+    QFETCH(QList<int>, looksAfterBytes);
+
+    const std::chrono::nanoseconds byteTime =
+        ByteWireTime(baud, QSerialPort::DataBits(dataBits), QSerialPort::Parity(parity), QSerialPort::StopBits(stopBits));
+    QCOMPARE(byteTime.count(), byteNs);
+    QList<std::chrono::nanoseconds> expected;
+    for (int bytes : looksAfterBytes)
+        expected << bytes * byteTime + std::chrono::milliseconds(1);
+    QCOMPARE(BurstLookTimes(count, byteTime), expected);
 }
 
 void TestSerialLink::portThatCannotOpen_data()
@@ -270,6 +335,72 @@ void TestSerialLink::brokenLineEndsTheWait()
     // The link closes the broken port itself, which ends the stream of
     // errors the port would raise for as long as it stays open.
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.link.isOpen(), 1000);
+    CloseRadioPort(fixture.link);
+}
+
+void TestSerialLink::burstArrivesWholeAndInOrder_data()
+{
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<int>("firstPart");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<int>("secondPart");
+
+    QTest::newRow("all at once, as announced") << 128 << 128 << 0 << 0;
+    QTest::newRow("radio stalls mid-burst") << 128 << 50 << 120 << 78;
+    QTest::newRow("more than announced") << 20 << 20 << 60 << 200;
+    QTest::newRow("late, after the last look") << 16 << 0 << 80 << 16;
+}
+
+// A burst only changes when the program takes the bytes: every one of them
+// comes, in order, whatever the other end really does.
+void TestSerialLink::burstArrivesWholeAndInOrder()
+{
+    QFETCH(int, announced);
+    QFETCH(int, firstPart);
+    QFETCH(int, pauseMs);
+    QFETCH(int, secondPart);
+    TransferFixture fixture;
+    PseudoTerminal line;
+    fixture.usePortDevice(QString::fromStdString(line.devicePath()));
+    QVERIFY(OpenRadioPort(fixture.link, QStringLiteral("1")));
+    QByteArray sent;
+    for (int i = 0; i < firstPart + secondPart; ++i)
+        sent.append(static_cast<char>(i * 7 + 3));
+
+    fixture.link.expectBurst(announced);
+    WriteAtMaster(line, sent.left(firstPart));
+    QByteArray taken = TakeEachByte(fixture, firstPart);
+    QTest::qWait(pauseMs);
+    WriteAtMaster(line, sent.mid(firstPart));
+    taken += TakeEachByte(fixture, secondPart);
+
+    QCOMPARE(taken, sent);
+    QVERIFY(!fixture.shell.pub.TimedOut);
+    QCOMPARE(fixture.link.pendingCount(), 0);
+    CloseRadioPort(fixture.link);
+}
+
+// The port opened again after a burst broken off reads as before: every
+// byte, not one at a time behind a held line.
+void TestSerialLink::closingInABurstLeavesTheNextOpenWhole()
+{
+    TransferFixture fixture;
+    PseudoTerminal line;
+    fixture.usePortDevice(QString::fromStdString(line.devicePath()));
+    QVERIFY(OpenRadioPort(fixture.link, QStringLiteral("1")));
+    fixture.link.expectBurst(128);
+    WriteAtMaster(line, QByteArray(10, '\x55'));
+    QTest::qWait(5);
+    CloseRadioPort(fixture.link);
+
+    QVERIFY(OpenRadioPort(fixture.link, QStringLiteral("1")));
+    const QByteArray all = EveryByteValue();
+    WriteAtMaster(line, all);
+    QCOMPARE(WaitForReply(fixture.link, fixture.Timer1, fixture.shell.pub, 200, all.size()), WaitOutcome::Ready);
+    QByteArray received;
+    while (fixture.link.pendingCount() > 0)
+        received += fixture.link.read();
+    QVERIFY(received.endsWith(all));
     CloseRadioPort(fixture.link);
 }
 

@@ -1,0 +1,46 @@
+#include "BurstSchedule.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Short enough that a byte waits no longer than a glance; long enough that
+// the program wakes once for a group rather than once for each byte.
+constexpr std::chrono::nanoseconds GroupTime = 16ms;
+// A byte due at the very moment of a look may still be on its way.
+constexpr std::chrono::nanoseconds LookMargin = 1ms;
+
+int HalfBits(QSerialPort::StopBits stopBits)
+{
+    switch (stopBits) {
+    case QSerialPort::OneStop:
+        return 2;
+    case QSerialPort::OneAndHalfStop:
+        return 3;
+    case QSerialPort::TwoStop:
+        return 4;
+    }
+    return 2;
+}
+
+} // namespace
+
+std::chrono::nanoseconds ByteWireTime(qint32 baudRate, QSerialPort::DataBits dataBits, QSerialPort::Parity parity,
+                                      QSerialPort::StopBits stopBits)
+{
+    const int parityBits = parity == QSerialPort::NoParity ? 0 : 1;
+    const qint64 halfBits = 2 * (1 + dataBits + parityBits) + HalfBits(stopBits);
+    return std::chrono::nanoseconds(halfBits * 500'000'000 / qMax(1, baudRate));
+}
+
+QList<std::chrono::nanoseconds> BurstLookTimes(int count, std::chrono::nanoseconds byteTime)
+{
+    QList<std::chrono::nanoseconds> looks;
+    const qint64 perGroup = byteTime.count() > 0 ? GroupTime / byteTime : 0;
+    if (perGroup < 2 || count < 2)
+        return looks;
+    for (qint64 due = perGroup; due < count; due += perGroup)
+        looks << due * byteTime + LookMargin;
+    looks << count * byteTime + LookMargin;
+    return looks;
+}
