@@ -37,10 +37,9 @@ QList<std::chrono::nanoseconds> BurstLookTimes(int count, std::chrono::nanosecon
 {
     QList<std::chrono::nanoseconds> looks;
     const qint64 perGroup = byteTime.count() > 0 ? GroupTime / byteTime : 0;
-    if (perGroup < 2 || count < 2)
+    if (perGroup < 2)
         return looks;
     for (qint64 due = perGroup; due < count; due += perGroup)
         looks << due * byteTime + LookMargin;
-    looks << count * byteTime + LookMargin;
     return looks;
 }

@@ -164,19 +164,19 @@ void TestSerialLink::burstLookTimes_data()
     QTest::addColumn<qint64>("byteNs");
     QTest::addColumn<QList<int>>("looksAfterBytes");
 
-    const QList<int> image{15, 30, 45, 60, 75, 90, 105, 120, 128};
+    const QList<int> image{15, 30, 45, 60, 75, 90, 105, 120};
     QTest::newRow("the radio's image") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 128
                                        << qint64(1'041'666) << image;
     QTest::newRow("parity and two stop bits")
         << 9600 << 7 << int(QSerialPort::EvenParity) << int(QSerialPort::TwoStop) << 40 << qint64(1'145'833)
-        << QList<int>{13, 26, 39, 40};
+        << QList<int>{13, 26, 39};
     QTest::newRow("one and a half stop bits") << 19200 << 8 << int(QSerialPort::NoParity)
                                               << int(QSerialPort::OneAndHalfStop) << 40 << qint64(546'875)
-                                              << QList<int>{29, 40};
-    QTest::newRow("fewer than a group") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 5
-                                        << qint64(1'041'666) << QList<int>{5};
-    QTest::newRow("one byte") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 1
-                              << qint64(1'041'666) << QList<int>{};
+                                              << QList<int>{29};
+    QTest::newRow("one group exactly") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 15
+                                       << qint64(1'041'666) << QList<int>{};
+    QTest::newRow("a group and one") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 16
+                                     << qint64(1'041'666) << QList<int>{15};
     QTest::newRow("too slow to gather") << 1200 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 128
                                         << qint64(8'333'333) << QList<int>{};
 }
