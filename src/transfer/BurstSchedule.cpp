@@ -4,9 +4,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Short enough that a byte waits no longer than a glance; long enough that
-// the program wakes once for a group rather than once for each byte.
-constexpr std::chrono::nanoseconds GroupTime = 16ms;
+// About as often as a screen shows something new: a byte waits no longer
+// than a glance, the progress bar still moves smoothly, and the program wakes
+// a few times for the whole image rather than once for each byte.
+constexpr std::chrono::nanoseconds GroupTime = 33ms;
 // A byte due at the very moment of a look may still be on its way.
 constexpr std::chrono::nanoseconds LookMargin = 1ms;
 

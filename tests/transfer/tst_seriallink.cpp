@@ -164,21 +164,21 @@ void TestSerialLink::burstLookTimes_data()
     QTest::addColumn<qint64>("byteNs");
     QTest::addColumn<QList<int>>("looksAfterBytes");
 
-    const QList<int> image{15, 30, 45, 60, 75, 90, 105, 120};
+    const QList<int> image{31, 62, 93, 124};
     QTest::newRow("the radio's image") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 128
                                        << qint64(1'041'666) << image;
     QTest::newRow("parity and two stop bits")
         << 9600 << 7 << int(QSerialPort::EvenParity) << int(QSerialPort::TwoStop) << 40 << qint64(1'145'833)
-        << QList<int>{13, 26, 39};
+        << QList<int>{28};
     QTest::newRow("one and a half stop bits") << 19200 << 8 << int(QSerialPort::NoParity)
-                                              << int(QSerialPort::OneAndHalfStop) << 40 << qint64(546'875)
-                                              << QList<int>{29};
-    QTest::newRow("one group exactly") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 15
+                                              << int(QSerialPort::OneAndHalfStop) << 140 << qint64(546'875)
+                                              << QList<int>{60, 120};
+    QTest::newRow("one group exactly") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 31
                                        << qint64(1'041'666) << QList<int>{};
-    QTest::newRow("a group and one") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 16
-                                     << qint64(1'041'666) << QList<int>{15};
-    QTest::newRow("too slow to gather") << 1200 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 128
-                                        << qint64(8'333'333) << QList<int>{};
+    QTest::newRow("a group and one") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 32
+                                     << qint64(1'041'666) << QList<int>{31};
+    QTest::newRow("too slow to gather") << 600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 128
+                                        << qint64(16'666'666) << QList<int>{};
 }
 
 // Each look comes a millisecond after the byte that ends its group is due.
@@ -347,8 +347,8 @@ void TestSerialLink::burstArrivesWholeAndInOrder_data()
 
     QTest::newRow("all at once, as announced") << 128 << 128 << 0 << 0;
     QTest::newRow("radio stalls mid-burst") << 128 << 50 << 120 << 78;
-    QTest::newRow("more than announced") << 20 << 20 << 60 << 200;
-    QTest::newRow("late, after the last look") << 16 << 0 << 80 << 16;
+    QTest::newRow("more than announced") << 40 << 40 << 60 << 200;
+    QTest::newRow("late, after the last look") << 40 << 0 << 80 << 40;
 }
 
 // A burst only changes when the program takes the bytes: every one of them
