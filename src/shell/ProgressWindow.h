@@ -8,10 +8,11 @@ class QMdiSubWindow;
 class frmProgressBar;
 
 // frmProgressBar in the main window for the data phase of a transfer. It is
-// built, hidden and already under the title it will show, when this is made, so that a transfer can have it built
-// while the radio's answer is still on the line, and it closes when this
-// goes out of scope, so that every way out of the phase closes it. Safe when
-// the user has closed the window meanwhile.
+// built, hidden and already under the title it will show, when this is
+// made, so that a transfer can have it built while the radio's answer is
+// still on the line, and it closes when this goes out of scope, so that
+// every way out of the phase closes it. Safe when the user has closed the
+// window meanwhile.
 class ProgressWindow
 {
 public:
