@@ -2,13 +2,19 @@
 // time of 9600 baud in both directions, and prints for each the wall time,
 // the wire-time limit of the same exchange, their ratio and the processor
 // time this program spent. Aims: a ratio of at most 1.05, and processor time
-// under 5 % of the wall time.
+// under 3 % of the wall time. The same exchanges without a progress window,
+// as the command-line program runs them, show what the window costs.
 
 #include "DefaultImage.h"
+#include "RadioExchange.h"
+#include "ReceiveExchange.h"
 #include "ReceiveFromRadio.h"
+#include "SendExchange.h"
 #include "SendToRadio.h"
 #include "SimulatedRadio.h"
 #include "TestSettings.h"
+#include "TransferOutcome.h"
+#include "TransferSink.h"
 #include "TransferFixture.h"
 
 #include <QApplication>
@@ -31,6 +37,25 @@ constexpr double BitsPerByte = 10.0;
 constexpr int SendWireBytes = 1 + 1 + 128 + 8 + 2;
 // Request, acknowledgement, 128 bytes.
 constexpr int ReceiveWireBytes = 1 + 1 + 128;
+
+// Says yes to the cable question, shows no progress and keeps the last
+// message, as the command-line program does without its terminal output.
+class QuietSink : public TransferSink
+{
+public:
+    void portOpenFailed(const QString &, QSerialPort::SerialPortError) override { last = QStringLiteral("no port"); }
+    bool confirmCable(const QString &) override { return true; }
+    void message(const TransferMessage &message) override { last = message.text; }
+    void prepareProgress(const QString &) override {}
+    void showProgress(const QString &) override {}
+    void setProgress(int) override {}
+    void closeProgress() override {}
+
+    QString last;
+};
+
+// Runs a command once and gives the last message it showed.
+using Command = std::function<QString()>;
 
 struct Figures
 {
@@ -66,26 +91,24 @@ void PrintRow(const char *what, const char *format, const Spread &spread)
     std::printf("\n");
 }
 
-// Runs the command and measures it; false when it did not succeed.
-bool Measure(TransferFixture &fixture, const std::function<void(TransferContext &)> &command,
-             const QString &success, Figures &figures)
+// Runs the command and measures it; false, with what it said, when it did
+// not succeed.
+bool Measure(const Command &command, const QString &success, Figures &figures, QString &said)
 {
-    fixture.shell.dialogs.clear();
     QElapsedTimer wall;
     const double cpuBefore = ProcessCpuMs();
     wall.start();
-    command(fixture.transfer);
+    said = command();
     figures = {wall.nsecsElapsed() / 1e6, ProcessCpuMs() - cpuBefore};
-    const QStringList shown = fixture.shell.dialogs.messageTexts();
-    return !shown.isEmpty() && shown.back() == success;
+    return said == success;
 }
 
-bool Report(const char *name, TransferFixture &fixture, const std::function<void(TransferContext &)> &command,
-            const QString &success, int wireBytes)
+bool Report(const char *name, const Command &command, const QString &success, int wireBytes)
 {
     Figures warmUp{};
-    if (!Measure(fixture, command, success, warmUp)) {
-        std::printf("%s failed: %s\n", name, qPrintable(fixture.shell.dialogs.messageTexts().join(" / ")));
+    QString said;
+    if (!Measure(command, success, warmUp, said)) {
+        std::printf("%s failed: %s\n", name, qPrintable(said));
         return false;
     }
     std::vector<double> wall;
@@ -93,8 +116,8 @@ bool Report(const char *name, TransferFixture &fixture, const std::function<void
     std::vector<double> cpuShare;
     for (int run = 0; run < Runs; ++run) {
         Figures figures{};
-        if (!Measure(fixture, command, success, figures)) {
-            std::printf("%s failed: %s\n", name, qPrintable(fixture.shell.dialogs.messageTexts().join(" / ")));
+        if (!Measure(command, success, figures, said)) {
+            std::printf("%s failed: %s\n", name, qPrintable(said));
             return false;
         }
         wall.push_back(figures.wallMs);
@@ -144,10 +167,30 @@ int main(int argc, char *argv[])
     fixture.usePortDevice(radio.device());
 
     std::printf("Send and Receive against the simulated radio at %d baud, 10 bits a byte; %d runs each after\n"
-                "one warm-up. Aims: wall / wire at most 1.05, CPU under 5 %% of wall time.\n\n",
+                "one warm-up. Aims: wall / wire at most 1.05, CPU under 3 %% of wall time.\n\n",
                 Baud, Runs);
-    const bool sent = Report("Send", fixture, SendToRadio, QStringLiteral("Send Data Successful"), SendWireBytes);
-    const bool received =
-        Report("Receive", fixture, ReceiveFromRadio, QStringLiteral("Receive Data Successful"), ReceiveWireBytes);
-    return sent && received ? 0 : 1;
+    auto inWindow = [&](void (*command)(TransferContext &)) -> Command {
+        return [&fixture, command] {
+            fixture.shell.dialogs.clear();
+            command(fixture.transfer);
+            const QStringList shown = fixture.shell.dialogs.messageTexts();
+            return shown.isEmpty() ? QString() : shown.back();
+        };
+    };
+    auto withoutWindow = [&](TransferOutcome (*exchange)(RadioExchange &)) -> Command {
+        return [&fixture, exchange] {
+            QuietSink sink;
+            RadioExchange radio{fixture.shell.pub, fixture.link, fixture.Timer1, sink};
+            exchange(radio);
+            return sink.last;
+        };
+    };
+    const QString sent = QStringLiteral("Send Data Successful");
+    const QString received = QStringLiteral("Receive Data Successful");
+    bool succeeded = Report("Send", inWindow(SendToRadio), sent, SendWireBytes);
+    succeeded = Report("Receive", inWindow(ReceiveFromRadio), received, ReceiveWireBytes) && succeeded;
+    std::printf("\nWithout a progress window:\n");
+    succeeded = Report("Send", withoutWindow(SendExchange), sent, SendWireBytes) && succeeded;
+    succeeded = Report("Receive", withoutWindow(ReceiveExchange), received, ReceiveWireBytes) && succeeded;
+    return succeeded ? 0 : 1;
 }
