@@ -71,7 +71,10 @@ void ProgressWindow::setBar(int value)
     // stretch that changed is painted: the whole bar costs several times as
     // much, eight times in every transfer.
     QProgressBar *bar = m_form->ProgressBar1;
-    const QRect changed = ChangedStretch(*bar, bar->value(), value);
+    // An empty or a full bar may be drawn otherwise as a whole, as some
+    // styles do.
+    const bool atEnd = value == bar->minimum() || value == bar->maximum();
+    const QRect changed = atEnd ? bar->rect() : ChangedStretch(*bar, bar->value(), value);
     bar->setAttribute(Qt::WA_UpdatesDisabled, true);
     bar->setValue(value);
     bar->setAttribute(Qt::WA_UpdatesDisabled, false);

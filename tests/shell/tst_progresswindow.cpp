@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -92,17 +94,22 @@ void TestProgressWindow::showsCentredWithTitleAndBar()
 
 void TestProgressWindow::steppedBarLooksPaintedWhole_data()
 {
+    QTest::addColumn<QString>("style");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<bool>("inverted");
-    QTest::newRow("left to right") << Qt::LeftToRight << false;
-    QTest::newRow("right to left") << Qt::RightToLeft << false;
-    QTest::newRow("inverted") << Qt::LeftToRight << true;
+    // Fusion draws one filled stretch, Windows a row of blocks.
+    for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        QTest::addRow("%s, left to right", qPrintable(style)) << style << Qt::LeftToRight << false;
+        QTest::addRow("%s, right to left", qPrintable(style)) << style << Qt::RightToLeft << false;
+        QTest::addRow("%s, inverted", qPrintable(style)) << style << Qt::LeftToRight << true;
+    }
 }
 
 // Each new value repaints only part of the bar; what the screen shows must
 // still be the bar at that value, with no trace of the one before.
 void TestProgressWindow::steppedBarLooksPaintedWhole()
 {
+    QFETCH(QString, style);
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(bool, inverted);
     TestShell shell;
@@ -111,6 +118,10 @@ void TestProgressWindow::steppedBarLooksPaintedWhole()
     ProgressWindow progress(shell.children, QStringLiteral("Receiving Data from KLV-480"));
     progress.show(QStringLiteral("Receiving Data from KLV-480"));
     QProgressBar *bar = qobject_cast<frmProgressBar *>(ShownProgressWindows(shell).front()->widget())->ProgressBar1;
+    QStyle *drawnBy = QStyleFactory::create(style);
+    QVERIFY(drawnBy);
+    drawnBy->setParent(bar);
+    bar->setStyle(drawnBy);
     bar->setLayoutDirection(direction);
     bar->setInvertedAppearance(inverted);
     QCoreApplication::processEvents();
