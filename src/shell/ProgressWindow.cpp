@@ -10,6 +10,11 @@
 
 namespace {
 
+// A screen shows something new about every 17 ms; a bar that changes about
+// as often in a transfer is repainted at half that pace, which looks the
+// same and costs half as much.
+constexpr int RepaintSpacingMs = 33;
+
 // Room on each side of the end of the filled part for the style's frame,
 // rounded corners and edge shading.
 constexpr int EdgeMargin = 8;
@@ -32,6 +37,8 @@ QRect ChangedStretch(const QProgressBar &bar, int from, int to)
 
 ProgressWindow::ProgressWindow(ChildWindows &children, const QString &title) : m_children(children)
 {
+    m_repaintLater.setSingleShot(true);
+    QObject::connect(&m_repaintLater, &QTimer::timeout, [this] { repaintChanged(); });
     build(title);
 }
 
@@ -59,6 +66,7 @@ void ProgressWindow::show(const QString &title)
     m_window->setWindowTitle(title);
     m_form->ProgressBar1->setValue(0);
     m_window->show();
+    m_sinceRepaint.start();
 }
 
 void ProgressWindow::setBar(int value)
@@ -69,16 +77,29 @@ void ProgressWindow::setBar(int value)
     // bytes of the transfer; painted by the event loop instead, it happens
     // in the wait that follows, while the bytes cross the line. Only the
     // stretch that changed is painted: the whole bar costs several times as
-    // much, eight times in every transfer.
+    // much.
     QProgressBar *bar = m_form->ProgressBar1;
     // An empty or a full bar may be drawn otherwise as a whole, as some
     // styles do.
     const bool atEnd = value == bar->minimum() || value == bar->maximum();
-    const QRect changed = atEnd ? bar->rect() : ChangedStretch(*bar, bar->value(), value);
+    m_unpainted |= atEnd ? bar->rect() : ChangedStretch(*bar, bar->value(), value);
     bar->setAttribute(Qt::WA_UpdatesDisabled, true);
     bar->setValue(value);
     bar->setAttribute(Qt::WA_UpdatesDisabled, false);
-    bar->update(changed);
+
+    const qint64 sinceRepaint = m_sinceRepaint.isValid() ? m_sinceRepaint.elapsed() : RepaintSpacingMs;
+    if (sinceRepaint >= RepaintSpacingMs)
+        repaintChanged();
+    else if (!m_repaintLater.isActive())
+        m_repaintLater.start(RepaintSpacingMs - sinceRepaint);
+}
+
+void ProgressWindow::repaintChanged()
+{
+    if (m_form)
+        m_form->ProgressBar1->update(m_unpainted);
+    m_unpainted = QRect();
+    m_sinceRepaint.start();
 }
 
 void ProgressWindow::close()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QTimer>
 
 class ChildWindows;
 class QMdiSubWindow;
@@ -24,14 +27,21 @@ public:
     // Shows the window, centred in the main window, with this title and the
     // bar at 0.
     void show(const QString &title);
+    // The bar takes the value at once; the screen shows it at the next
+    // repaint, and repaints come no closer together than a screen refresh.
     void setBar(int value);
     // Closing a window that is not shown does nothing.
     void close();
 
 private:
     void build(const QString &title);
+    void repaintChanged();
 
     ChildWindows &m_children;
     QPointer<QMdiSubWindow> m_window;
     QPointer<frmProgressBar> m_form;
+    // What of the bar changed since it was last repainted, and when that was.
+    QRect m_unpainted;
+    QElapsedTimer m_sinceRepaint;
+    QTimer m_repaintLater;
 };

@@ -105,8 +105,9 @@ void TestProgressWindow::steppedBarLooksPaintedWhole_data()
     }
 }
 
-// Each new value repaints only part of the bar; what the screen shows must
-// still be the bar at that value, with no trace of the one before.
+// Each new value repaints only part of the bar, and values close together
+// are repainted at once; what the screen shows must still come to be the bar
+// at the last value, with no trace of the ones before.
 void TestProgressWindow::steppedBarLooksPaintedWhole()
 {
     QFETCH(QString, style);
@@ -126,11 +127,15 @@ void TestProgressWindow::steppedBarLooksPaintedWhole()
     bar->setInvertedAppearance(inverted);
     QCoreApplication::processEvents();
 
-    for (int value : {1, 2, 3, 4, 5, 6, 7, 8, 3, 0}) {
-        progress.setBar(value);
-        QCoreApplication::processEvents();
-        QCOMPARE(bar->value(), value);
-        QVERIFY2(BarOnScreen(*bar) == BarPaintedWhole(*bar), qPrintable(QStringLiteral("at %1").arg(value)));
+    // Values come quicker than the screen refreshes, as in a transfer, and
+    // some a while apart; the last of each run is what the screen must show.
+    const QList<QList<int>> runs{{1}, {2, 3}, {4}, {5, 6, 7}, {8}, {3}, {0}};
+    for (const QList<int> &run : runs) {
+        for (int value : run)
+            progress.setBar(value);
+        QCOMPARE(bar->value(), run.back());
+        QTRY_VERIFY2_WITH_TIMEOUT(BarOnScreen(*bar) == BarPaintedWhole(*bar),
+                                  qPrintable(QStringLiteral("at %1").arg(run.back())), 500);
     }
 }
 
