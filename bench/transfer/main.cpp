@@ -13,6 +13,7 @@
 #include "SendToRadio.h"
 #include "SimulatedRadio.h"
 #include "TestSettings.h"
+#include "TitleBarIconCache.h"
 #include "TransferOutcome.h"
 #include "TransferSink.h"
 #include "TransferFixture.h"
@@ -145,6 +146,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     UseTemporarySettings();
+    UseTitleBarIconCache(); // as the program does at start-up
 
     QTemporaryDir folder;
     const QString memoryFile = folder.filePath(QStringLiteral("radio.K48"));

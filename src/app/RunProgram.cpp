@@ -4,6 +4,7 @@
 #include "QSerialPortLink.h"
 #include "QtDialogs.h"
 #include "SingleInstance.h"
+#include "TitleBarIconCache.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 #include "modPublics.h"
@@ -18,6 +19,7 @@ int RunProgram(QApplication &app)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/splash.svg")));
     // Ties the windows to the installed menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.klv480.Programmer"));
+    UseTitleBarIconCache();
 
     SingleInstance instance;
     if (!instance.claim())
