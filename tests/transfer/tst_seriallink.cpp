@@ -50,6 +50,14 @@ void WriteAtMaster(const PseudoTerminal &line, const QByteArray &bytes)
     QCOMPARE(::write(line.master(), bytes.constData(), bytes.size()), bytes.size());
 }
 
+QByteArray TakeAllPending(SerialLink &link)
+{
+    QByteArray taken;
+    while (link.pendingCount() > 0)
+        taken += link.read();
+    return taken;
+}
+
 // Takes bytes one at a time, as Receive does, waiting up to 500 ms for
 // each, until `count` have come or one does not come.
 QByteArray TakeEachByte(TransferFixture &fixture, int count)
@@ -290,9 +298,7 @@ void TestSerialLink::everyByteValueCrossesUnchanged()
 
     WriteAtMaster(line, all);
     QCOMPARE(WaitForReply(fixture.link, fixture.Timer1, fixture.shell.pub, 1000, all.size()), WaitOutcome::Ready);
-    QByteArray received;
-    while (fixture.link.pendingCount() > 0)
-        received += fixture.link.read();
+    const QByteArray received = TakeAllPending(fixture.link);
     QCOMPARE(received, all);
 
     // Nothing came back of what the program wrote: no echo on the line.
@@ -397,9 +403,7 @@ void TestSerialLink::closingInABurstLeavesTheNextOpenWhole()
     const QByteArray all = EveryByteValue();
     WriteAtMaster(line, all);
     QCOMPARE(WaitForReply(fixture.link, fixture.Timer1, fixture.shell.pub, 200, all.size()), WaitOutcome::Ready);
-    QByteArray received;
-    while (fixture.link.pendingCount() > 0)
-        received += fixture.link.read();
+    const QByteArray received = TakeAllPending(fixture.link);
     QVERIFY(received.endsWith(all));
     CloseRadioPort(fixture.link);
 }
