@@ -27,11 +27,12 @@ const QString Band = QStringLiteral("band");
 std::optional<QString> OutputFile(CommandRun &run)
 {
     const QString path = run.parser.value(Output);
-    const QString refusal = path.isEmpty() ? QStringLiteral("-o wants a file.") : OutputFileRefusal(path);
-    if (!refusal.isEmpty()) {
-        run.console.err(refusal);
+    if (path.isEmpty()) {
+        run.console.err(QStringLiteral("-o wants a file."));
         return std::nullopt;
     }
+    if (!CanWriteOutputFile(run.console, path))
+        return std::nullopt;
     return path;
 }
 

@@ -23,6 +23,14 @@ QString OutputFileRefusal(const QString &path)
     return QString();
 }
 
+bool CanWriteOutputFile(Console &console, const QString &path)
+{
+    const QString refusal = OutputFileRefusal(path);
+    if (!refusal.isEmpty())
+        console.err(refusal);
+    return refusal.isEmpty();
+}
+
 QString AppendToFile(const QString &path, const QString &text)
 {
     QByteArray contents;

@@ -8,6 +8,8 @@ class Console;
 // does not exist or cannot be written, a file marked read-only); empty when
 // it can. Asked before the radio is, so that no read goes to waste.
 QString OutputFileRefusal(const QString &path);
+// The same as a yes or no; a no has said why on standard error.
+bool CanWriteOutputFile(Console &console, const QString &path);
 
 // Adds the text to the end of the file, made if absent, with
 // WriteFileChecked: the file holds its old lines or old and new, never part.

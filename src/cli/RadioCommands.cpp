@@ -11,6 +11,25 @@
 
 #include <QCommandLineParser>
 
+namespace {
+
+// Reads the radio on the port the options choose. Returns the exit status;
+// when it is Done, `image` holds what the radio sent.
+int ReceiveImage(CommandRun &run, ImageBytes &image)
+{
+    int status = ExitStatus::Done;
+    const std::optional<PortChoice> port = PortFromOptions(run, status);
+    if (!port)
+        return status;
+    RadioSession session(run.console, *port);
+    status = ExitStatusOf(session.receive());
+    if (status == ExitStatus::Done)
+        image = session.image();
+    return status;
+}
+
+} // namespace
+
 int RunRead(CommandRun &run)
 {
     Console &console = run.console;
@@ -19,21 +38,14 @@ int RunRead(CommandRun &run)
         console.err(QStringLiteral("read wants the file to write: -o FILE."));
         return ExitStatus::WrongUse;
     }
-    const QString refusal = OutputFileRefusal(output);
-    if (!refusal.isEmpty()) {
-        console.err(refusal);
+    if (!CanWriteOutputFile(console, output))
         return ExitStatus::WrongUse;
-    }
-    int status = ExitStatus::Done;
-    const std::optional<PortChoice> port = PortFromOptions(run, status);
-    if (!port)
-        return status;
 
-    RadioSession session(console, *port);
-    status = ExitStatusOf(session.receive());
+    ImageBytes received{};
+    const int status = ReceiveImage(run, received);
     if (status != ExitStatus::Done)
         return status;
-    const QString failure = WriteDataFile(output, session.image());
+    const QString failure = WriteDataFile(output, received);
     return failure.isEmpty() ? ExitStatus::Done : OutputFileFailed(console, output, failure);
 }
 
@@ -42,16 +54,12 @@ int RunVerify(CommandRun &run)
     const std::optional<LoadedImage> file = LoadDataFile(run.arguments[0], run.console);
     if (!file)
         return ExitStatus::WrongUse;
-    int status = ExitStatus::Done;
-    const std::optional<PortChoice> port = PortFromOptions(run, status);
-    if (!port)
-        return status;
 
-    RadioSession session(run.console, *port);
-    status = ExitStatusOf(session.receive());
+    ImageBytes received{};
+    const int status = ReceiveImage(run, received);
     if (status != ExitStatus::Done)
         return status;
-    const QStringList differences = ImageDifferences(*file, ImageAsOpened(session.image()));
+    const QStringList differences = ImageDifferences(*file, ImageAsOpened(received));
     for (const QString &line : differences)
         run.console.out(line);
     return differences.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;

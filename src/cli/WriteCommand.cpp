@@ -144,12 +144,12 @@ int RunWrite(CommandRun &run)
         return ExitStatus::WrongUse;
     }
     if (parser.isSet(QStringLiteral("log"))) {
-        const QString refusal = options.log.isEmpty() ? QStringLiteral("--log wants a file.")
-                                                      : OutputFileRefusal(options.log);
-        if (!refusal.isEmpty()) {
-            console.err(refusal);
+        if (options.log.isEmpty()) {
+            console.err(QStringLiteral("--log wants a file."));
             return ExitStatus::WrongUse;
         }
+        if (!CanWriteOutputFile(console, options.log))
+            return ExitStatus::WrongUse;
     }
     int status = ExitStatus::Done;
     const std::optional<PortChoice> port = PortFromOptions(run, status);
