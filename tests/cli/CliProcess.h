@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // One run of klv480-cli as a separate process, with no display and no Qt
 // platform in its environment and a settings folder of its own.
@@ -32,6 +35,30 @@ public:
 
 private:
     QProcessEnvironment m_environment;
+};
+
+// A work folder and a settings folder of one test's own, and the program
+// run with those settings. A test class takes this on and calls fresh()
+// before each test.
+class CliRoom
+{
+public:
+    void fresh()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_config = std::make_unique<QTemporaryDir>();
+    }
+    QString folder() const { return m_folder->path(); }
+    QString path(const QString &name) const { return m_folder->filePath(name); }
+    QString configHome() const { return m_config->path(); }
+    CliResult cli(const QStringList &arguments, const QByteArray &input = QByteArray()) const
+    {
+        return CliProcess(configHome()).run(arguments, input);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QTemporaryDir> m_config;
 };
 
 // Band's default image, bytes 0 to 127, with the given bytes changed.

@@ -32,7 +32,7 @@ QByteArray Csv(const QStringList &lines)
 
 } // namespace
 
-class TestCliCsv : public QObject
+class TestCliCsv : public QObject, private CliRoom
 {
     Q_OBJECT
 
@@ -49,19 +49,11 @@ private slots:
     void nothingImportableWritesNoFile();
     void refusals_data();
     void refusals();
-
-private:
-    QString path(const QString &name) const { return m_folder->filePath(name); }
-    CliResult cli(const QStringList &arguments) { return CliProcess(m_config->path()).run(arguments); }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QTemporaryDir> m_config;
 };
 
 void TestCliCsv::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_config = std::make_unique<QTemporaryDir>();
+    fresh();
 }
 
 void TestCliCsv::exportWritesTheChannelList_data()
@@ -258,15 +250,15 @@ void TestCliCsv::refusals()
     QVERIFY(WriteBytes(path("list.csv"), Csv({"Location,Frequency", "1,150.005"})));
     QVERIFY(WriteBytes(path("empty.csv"), QByteArray()));
     QVERIFY(WriteBytes(path("names.csv"), Csv({"Location,Name", "1,Depot"})));
-    arguments.replaceInStrings(QStringLiteral("@"), m_folder->path());
-    message.replace(u'@', m_folder->path());
+    arguments.replaceInStrings(QStringLiteral("@"), folder());
+    message.replace(u'@', folder());
 
     const CliResult result = cli(arguments);
 
     QCOMPARE(result.status, int(ExitStatus::WrongUse));
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
     QCOMPARE(result.out, QString());
-    QStringList entries = QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    QStringList entries = QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
     entries.sort();
     QCOMPARE(entries, (QStringList{"empty.csv", "good.K48", "list.csv", "names.csv", "short.K48"}));
 }

@@ -32,7 +32,7 @@ const SerialPortEntry BuiltIn{QStringLiteral("/dev/ttyS0"), QString(), QString()
 
 Q_DECLARE_METATYPE(QList<SerialPortEntry>)
 
-class TestCliFiles : public QObject
+class TestCliFiles : public QObject, private CliRoom
 {
     Q_OBJECT
 
@@ -51,22 +51,11 @@ private slots:
 
     void deviceAuto_data();
     void deviceAuto();
-
-private:
-    QString path(const QString &name) const { return m_folder->filePath(name); }
-    CliResult cli(const QStringList &arguments, const QByteArray &input = QByteArray())
-    {
-        return CliProcess(m_config->path()).run(arguments, input);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QTemporaryDir> m_config;
 };
 
 void TestCliFiles::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_config = std::make_unique<QTemporaryDir>();
+    fresh();
 }
 
 void TestCliFiles::infoShowsWhatTheEditorsShow()
@@ -206,16 +195,16 @@ void TestCliFiles::refusals()
     QVERIFY(WriteBytes(path("good.bin"), DataFileBytes(1)));
     QVERIFY(WriteBytes(path("empty.K48"), QByteArray()));
     QVERIFY(WriteBytes(path("short.K48"), DataFileBytes(1).left(100)));
-    QVERIFY(QDir(m_folder->path()).mkdir("folder.K48"));
-    arguments.replaceInStrings(QStringLiteral("@"), m_folder->path());
-    message.replace(u'@', m_folder->path());
+    QVERIFY(QDir(folder()).mkdir("folder.K48"));
+    arguments.replaceInStrings(QStringLiteral("@"), folder());
+    message.replace(u'@', folder());
 
     const CliResult result = cli(arguments);
     QTEST(result.status, "status");
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
     QCOMPARE(result.out, QString());
     // Nothing written anywhere.
-    QStringList entries = QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    QStringList entries = QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     entries.sort();
     QCOMPARE(entries, (QStringList{"empty.K48", "folder.K48", "good.K48", "good.bin", "short.K48"}));
 }
@@ -226,11 +215,11 @@ void TestCliFiles::unreadableFileForAnOrdinaryUser()
     QSKIP("a sanitized program does not start as another user here");
 #endif
     // Run as root, the test would read any file; an ordinary user cannot.
-    QFile::setPermissions(m_folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                        QFile::ExeOther);
     QVERIFY(WriteBytes(path("locked.K48"), DataFileBytes(1)));
     QVERIFY(QFile::setPermissions(path("locked.K48"), QFile::WriteOwner));
-    const CliResult result = CliProcess(m_config->path())
+    const CliResult result = CliProcess(configHome())
                                  .run({"info", path("locked.K48")}, QByteArray(),
                                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
     QCOMPARE(result.status, int(ExitStatus::WrongUse));

@@ -30,7 +30,7 @@ QByteArray WithChecksum(QByteArray bytes)
 
 } // namespace
 
-class TestCliRadio : public QObject
+class TestCliRadio : public QObject, private CliRoom
 {
     Q_OBJECT
 
@@ -46,22 +46,11 @@ private slots:
     void repeatWritesAFleetAndLogsIt();
     void storedPortLeadsToTheDevice();
     void interruptClosesThePortAndWritesNothing();
-
-private:
-    QString path(const QString &name) const { return m_folder->filePath(name); }
-    CliResult cli(const QStringList &arguments, const QByteArray &input = QByteArray())
-    {
-        return CliProcess(m_config->path()).run(arguments, input);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QTemporaryDir> m_config;
 };
 
 void TestCliRadio::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_config = std::make_unique<QTemporaryDir>();
+    fresh();
     QVERIFY(WriteBytes(path("fleet.K48"), Configuration()));
 }
 
@@ -224,8 +213,8 @@ void TestCliRadio::storedPortLeadsToTheDevice()
     SimulatedRadio radio({});
     QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
     // The window program's settings: port 3 stands for the radio's device.
-    QDir(m_config->path()).mkpath("KLV480");
-    QVERIFY(WriteBytes(m_config->filePath("KLV480/KLV480.conf"),
+    QDir(configHome()).mkpath("KLV480");
+    QVERIFY(WriteBytes(QDir(configHome()).filePath("KLV480/KLV480.conf"),
                        "[ComPort]\nPort=3\nDevice3=" + radio.device().toUtf8() + "\n"));
     QCOMPARE(cli({"write", "--yes", path("fleet.K48")}).status, 0);
     QCOMPARE(cli({"verify", path("fleet.K48"), "--port", "3"}).status, 0);
@@ -243,7 +232,7 @@ void TestCliRadio::interruptClosesThePortAndWritesNothing()
     QVERIFY(WriteBytes(path("out.K48"), before));
 
     QProcess process;
-    CliProcess(m_config->path()).start(process, {"read", "-o", path("out.K48"), "--device", radio.device()});
+    CliProcess(configHome()).start(process, {"read", "-o", path("out.K48"), "--device", radio.device()});
     QTest::qWait(400);
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(5000));
