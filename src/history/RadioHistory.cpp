@@ -4,6 +4,7 @@
 #include "DataFileIo.h"
 #include "DataFileName.h"
 #include "HistoryEntryName.h"
+#include "HistorySettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,11 @@ HistoryAddition AddToHistory(const QString &folder, HistoryKind kind, const Imag
         return {path, QString()};
     }
     return {QString(), QStringLiteral("Every name for this entry is taken.")};
+}
+
+HistoryAddition KeepInHistory(HistoryKind kind, const ImageBytes &image, int band)
+{
+    return AddToHistory(HistoryFolder(), kind, image, band, QDateTime::currentDateTime(), HistoryKeepDays());
 }
 
 void PruneHistory(const QString &folder, int keepDays, const QDateTime &now)

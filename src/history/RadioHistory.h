@@ -25,6 +25,9 @@ struct HistoryAddition
 HistoryAddition AddToHistory(const QString &folder, HistoryKind kind, const ImageBytes &image, int band,
                              const QDateTime &now, int keepDays);
 
+// AddToHistory into HistoryFolder(), now, pruned by the stored number of days.
+HistoryAddition KeepInHistory(HistoryKind kind, const ImageBytes &image, int band);
+
 // Removes the data files of the folder whose file time lies more than
 // keepDays before `now`; 0 keeps all. Judged by age only, so a damaged or
 // foreign file is never removed for what it holds.

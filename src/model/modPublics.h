@@ -16,4 +16,6 @@ struct modPublics
     bool HelpFilePresent = false;
     QString ComPortText;
     bool TimedOut = false;
+    // A setup that could not be kept in the radio history is told once a run.
+    bool HistoryFaultShown = false;
 };

@@ -56,6 +56,7 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
         return TransferOutcome::Declined;
 
     pub.RadioImage[ImageOffset::Checksum] = ImageChecksum(pub.RadioImage);
+    sink.aboutToSend(pub.RadioImage);
     link.discardInput();
     link.write(QByteArray(1, static_cast<char>(SendRequest)));
     // Got ready while the request and the answer cross the line.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RadioImage.h"
+
 #include <QSerialPort>
 #include <QString>
 
@@ -32,6 +34,10 @@ public:
     // The cable question under the command's title; false when the user declines.
     virtual bool confirmCable(const QString &title) = 0;
     virtual void message(const TransferMessage &message) = 0;
+    // The cable question was answered and these bytes, checksum included,
+    // are about to go to the radio: a program may keep them. Nothing else
+    // has gone out yet.
+    virtual void aboutToSend(const ImageBytes &image) { Q_UNUSED(image); }
 
     // The request is on the line: a progress display may get ready, unseen,
     // for the title it will show.
