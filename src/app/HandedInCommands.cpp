@@ -5,12 +5,43 @@
 #include "EditorCommands.h"
 #include "PrintPreview.h"
 #include "PrintReport.h"
+#include "RadioHistoryCommand.h"
 #include "RadioPort.h"
 #include "RadioPortTrial.h"
 #include "ReceiveFromRadio.h"
 #include "SendToRadio.h"
 #include "TransferContext.h"
 #include "frmMain.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+// The radio history window's commands, each run as a menu command is.
+HistoryWindowCommands HistoryCommands(frmMain &main, SerialLink &link)
+{
+    AppContext &context = main.context();
+    QTimer &timer1 = main.Timer1();
+    HistoryWindowCommands commands;
+    commands.open = [&main, &context](const QString &path) {
+        main.runGuarded([&context, &path] { OpenDataFileAt(context, path); });
+    };
+    commands.send = [&main, &context, &link, &timer1](const ImageBytes &image, int band) {
+        main.runGuarded([&] {
+            TransferContext transfer{context, link, timer1};
+            SendImageToRadio(transfer, image, band);
+        });
+    };
+    commands.showFolder = [](const QString &folder) {
+        QDir().mkpath(folder);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    };
+    return commands;
+}
+
+} // namespace
 
 // One line per command; a command not handed in does nothing when chosen.
 MainCommands HandedInCommands(frmMain &main, SerialLink &link)
@@ -22,6 +53,7 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     commands.save = [&context] { SaveDataFile(context); };
     commands.importChannels = [&context] { ImportChannels(context); };
     commands.exportChannels = [&context] { ExportChannels(context); };
+    commands.radioHistory = [&context, history = HistoryCommands(main, link)] { ShowRadioHistory(context, history); };
     commands.print = [&context] { PrintReport(context); };
     commands.printPreview = [&context] { PrintPreview(context); };
     commands.showSysData = [&context] { ShowSysData(context); };

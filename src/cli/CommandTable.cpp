@@ -115,6 +115,15 @@ const QList<CliCommand> &CommandTable()
         {QStringLiteral("ports"), {},
          QStringLiteral("Lists the serial ports found, and which device each of the port numbers 1 to 8 stands for."),
          {}, RunPorts},
+        {QStringLiteral("history"), {},
+         QStringLiteral("Lists the radio history, newest first, one entry a line: its number, time, what it is "
+                        "(read from a radio, sent to one, a radio's old setup before sending), band, radio name and "
+                        "path. Entries are data files: give their paths to info, diff or write."),
+         {{QStringLiteral("keep-days"),
+           QStringLiteral("Keep entries for N days (0: for good) from now on; older ones are removed when the next "
+                          "entry is kept."),
+           QStringLiteral("N")}},
+         RunHistory},
     };
     return table;
 }

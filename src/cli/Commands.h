@@ -12,3 +12,4 @@ int RunVerify(CommandRun &run);
 int RunExportCsv(CommandRun &run);
 int RunImportCsv(CommandRun &run);
 int RunPorts(CommandRun &run);
+int RunHistory(CommandRun &run);

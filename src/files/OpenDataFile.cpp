@@ -28,31 +28,35 @@ void ReportUnreadable(Dialogs &dialogs, const QString &path, const QString &reas
                     MsgButtons::Ok, MsgIcon::Critical);
 }
 
-void LoadChosenFile(AppContext &app, const DataFileFolders &folders)
+void LoadFile(AppContext &app, const QString &path)
 {
-    const std::optional<QString> path = app.dialogs.openFileName(
-        {OpenPreset(DialogFolder(folders)), QStringLiteral("KLV480 Files (*.K48)|*.K48"), QString()});
-    if (!path)
-        return;
-    if (!QFileInfo(*path).isFile()) {
+    if (!QFileInfo(path).isFile()) {
         app.dialogs.message(QStringLiteral("File Not Found!"));
         return;
     }
-    if (!HasDataFileExtension(*path)) {
+    if (!HasDataFileExtension(path)) {
         app.dialogs.message(QStringLiteral("Wrong File Type!"));
         return;
     }
     if (!app.pub.DataSaved && !ConfirmReplacingUnsavedData(app.dialogs))
         return;
 
-    const DataFileContents contents = ReadDataFile(*path);
+    const DataFileContents contents = ReadDataFile(path);
     if (!contents.error.isEmpty()) {
-        ReportUnreadable(app.dialogs, *path, contents.error);
+        ReportUnreadable(app.dialogs, path, contents.error);
         return;
     }
     std::copy(contents.bytes.cbegin(), contents.bytes.cend(), app.pub.RadioImage.begin());
     app.pub.DataSaved = true;
     BandFromOpenedImage(app.pub.RadioImage, app.pub.Band);
+}
+
+void LoadChosenFile(AppContext &app, const DataFileFolders &folders)
+{
+    const std::optional<QString> path = app.dialogs.openFileName(
+        {OpenPreset(DialogFolder(folders)), QStringLiteral("KLV480 Files (*.K48)|*.K48"), QString()});
+    if (path)
+        LoadFile(app, *path);
 }
 
 } // namespace
@@ -64,5 +68,13 @@ void OpenDataFile(AppContext &app, const DataFileFolders &folders)
     app.children.CloseOtherForms(QString());
     app.pub.HelpTopic = FileHelpTopic::LoadFile;
     LoadChosenFile(app, folders);
+    app.pub.HelpTopic = FileHelpTopic::About;
+}
+
+void OpenDataFileAt(AppContext &app, const QString &path)
+{
+    app.children.CloseOtherForms(QString());
+    app.pub.HelpTopic = FileHelpTopic::LoadFile;
+    LoadFile(app, path);
     app.pub.HelpTopic = FileHelpTopic::About;
 }

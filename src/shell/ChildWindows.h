@@ -20,7 +20,7 @@ class QWidget;
 QPoint CenteredPositionTwips(QSize mainTwips, QSize childTwips);
 
 // The named child windows of the main window. Each exists at most once.
-// Names: "ChanData", "Help", "SysData", "Debug", "Com".
+// Names: "ChanData", "Help", "SysData", "Debug", "Com", "History".
 class ChildWindows
 {
 public:
@@ -45,8 +45,8 @@ public:
     // window may refuse its own close box, but not a command.
     bool closingByCommand(const QString &name) const { return m_closingByCommand == name; }
 
-    // Closes, in this order, every window of ChanData, Help, SysData, Debug
-    // and Com whose name is not exactly keepName; an empty name closes all.
+    // Closes, in this order, every window of ChanData, Help, SysData, Debug,
+    // Com and History whose name is not exactly keepName; an empty name closes all.
     void CloseOtherForms(const QString &keepName);
 
     // Places the window holding these contents by CenteredPositionTwips; a

@@ -24,5 +24,6 @@ struct MainCommands
     std::function<void()> receive;      // mnuUpload, toolbar "Upload": from the radio
     std::function<void()> importChannels; // mnuImportChannels
     std::function<void()> exportChannels; // mnuExportChannels
+    std::function<void()> radioHistory;   // mnuRadioHistory
     PortTrial testRadioPort;            // start-up and frmCom
 };

@@ -9,13 +9,32 @@
 #include "WindowTransferSink.h"
 #include "modPublics.h"
 
-void SendToRadio(TransferContext &transfer)
+#include <utility>
+
+namespace {
+
+void SendNamedBy(TransferContext &transfer, int band)
 {
     AppContext &app = transfer.app;
     app.children.CloseOtherForms(QString());
     WindowTransferSink sink(app.dialogs, app.children);
-    HistoryKeepingSink keeping(sink, app.pub.Band.FreqBand);
+    HistoryKeepingSink keeping(sink, band);
     RadioExchange exchange{app.pub, transfer.link, transfer.Timer1, keeping};
     SendExchange(exchange);
     TellHistoryFault(app, keeping.error());
+}
+
+} // namespace
+
+void SendToRadio(TransferContext &transfer)
+{
+    SendNamedBy(transfer, transfer.app.pub.Band.FreqBand);
+}
+
+void SendImageToRadio(TransferContext &transfer, const ImageBytes &image, int band)
+{
+    ImageBytes &inMemory = transfer.app.pub.RadioImage;
+    const ImageBytes kept = std::exchange(inMemory, image);
+    SendNamedBy(transfer, band);
+    inMemory = kept;
 }

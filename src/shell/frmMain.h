@@ -46,6 +46,9 @@ public:
     void Toolbar1_ButtonClick(const QString &key);
 
     bool commandRunning() const { return m_guard.busy(); }
+    // Runs a command of a child window as a menu command runs, one at a
+    // time; false when another runs.
+    bool runGuarded(const std::function<void()> &command);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

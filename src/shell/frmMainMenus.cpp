@@ -1,6 +1,7 @@
 // The menu bar of the main window and the commands the shell carries out itself.
 #include "frmMain.h"
 
+#include "HistorySettings.h"
 #include "RemoteSupport.h"
 #include "frmCom.h"
 #include "frmHelp.h"
@@ -34,6 +35,8 @@ void frmMain::createMenus()
                 handedIn(&MainCommands::importChannels));
     addMenuItem(file, QStringLiteral("mnuExportChannels"), QStringLiteral("Export Channels..."), QKeySequence(),
                 handedIn(&MainCommands::exportChannels));
+    addMenuItem(file, QStringLiteral("mnuRadioHistory"), QStringLiteral("Radio History..."), QKeySequence(),
+                handedIn(&MainCommands::radioHistory));
     addMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), Qt::CTRL | Qt::Key_P,
                 handedIn(&MainCommands::print));
     addMenuItem(file, QStringLiteral("mnuPrintPreview"), QStringLiteral("Print Preview..."), QKeySequence(),
@@ -56,6 +59,13 @@ void frmMain::createMenus()
                 handedIn(&MainCommands::receive));
     addMenuItem(transfer, QStringLiteral("mnuCommport"), QStringLiteral("&Comm Port"), QKeySequence(),
                 [this] { mnuCommport_Click(); });
+    transfer->addSeparator();
+    addMenuItem(transfer, QStringLiteral("mnuKeepOldSetup"), QStringLiteral("Keep the Radio's Old Setup Before Sending"),
+                QKeySequence(), [] {});
+    QAction *keepOldSetup = m_commandActions.back();
+    keepOldSetup->setCheckable(true);
+    keepOldSetup->setChecked(KeepOldSetupBeforeSending());
+    connect(keepOldSetup, &QAction::toggled, this, [](bool keep) { SetKeepOldSetupBeforeSending(keep); });
 
     QMenu *help = menu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     addMenuItem(help, QStringLiteral("mnuHelp2"), QStringLiteral("Help"), QKeySequence(), [this] { mnuHelp2_Click(); });
@@ -77,6 +87,11 @@ void frmMain::addMenuItem(QMenu *menu, const QString &name, const QString &capti
 void frmMain::runMenuItem(const QString &name)
 {
     m_guard.run(m_menuHandlers.value(name));
+}
+
+bool frmMain::runGuarded(const std::function<void()> &command)
+{
+    return m_guard.run(command);
 }
 
 void frmMain::setCommandsEnabled(bool enabled)
