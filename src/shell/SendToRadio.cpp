@@ -2,9 +2,9 @@
 
 #include "ChildWindows.h"
 #include "HistoryFault.h"
-#include "HistoryKeepingSink.h"
+#include "HistorySettings.h"
 #include "RadioExchange.h"
-#include "SendExchange.h"
+#include "SendWithHistory.h"
 #include "TransferContext.h"
 #include "WindowTransferSink.h"
 #include "modPublics.h"
@@ -18,10 +18,8 @@ void SendNamedBy(TransferContext &transfer, int band)
     AppContext &app = transfer.app;
     app.children.CloseOtherForms(QString());
     WindowTransferSink sink(app.dialogs, app.children);
-    HistoryKeepingSink keeping(sink, band);
-    RadioExchange exchange{app.pub, transfer.link, transfer.Timer1, keeping};
-    SendExchange(exchange);
-    TellHistoryFault(app, keeping.error());
+    RadioExchange exchange{app.pub, transfer.link, transfer.Timer1, sink};
+    TellHistoryFault(app, SendWithHistory(exchange, band, KeepOldSetupBeforeSending()).historyError);
 }
 
 } // namespace

@@ -70,10 +70,11 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
         return TransferOutcome::ChecksumError;
     }
     pub.RadioImage = received;
-    sink.message({QStringLiteral("Receive Data Successful"), TransferIcon::None, QStringLiteral("Receive Data")});
+    sink.message({TransferMessages::ReceiveSuccess, TransferIcon::None, QStringLiteral("Receive Data")});
 
     BandFromReceivedImage(pub.RadioImage, pub.Band);
-    modRegistry::SaveBand(pub.Band.FreqBand);
+    if (exchange.storesBand)
+        modRegistry::SaveBand(pub.Band.FreqBand);
     return TransferOutcome::Done;
 }
 

@@ -52,7 +52,7 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
     modPublics &pub = exchange.pub;
     SerialLink &link = exchange.link;
 
-    if (!sink.confirmCable(QStringLiteral("Send Data To KLV-480")))
+    if (!sink.confirmCable(TransferMessages::SendTitle))
         return TransferOutcome::Declined;
 
     pub.RadioImage[ImageOffset::Checksum] = ImageChecksum(pub.RadioImage);

@@ -12,4 +12,7 @@ inline const QString TimeOut = QStringLiteral("KLV-480 Time Out!");
 // No answer at all within the handshake's time.
 inline const QString TimedOut = QStringLiteral("KLV-480 Timed Out!");
 inline const QString ChecksumError = QStringLiteral("Check Sum Error!");
+// The cable question's title in Send, and the success message's text and title.
+inline const QString SendTitle = QStringLiteral("Send Data To KLV-480");
+inline const QString ReceiveSuccess = QStringLiteral("Receive Data Successful");
 } // namespace TransferMessages

@@ -1,4 +1,5 @@
 #include "DefaultImage.h"
+#include "HistorySettings.h"
 #include "FullFileSystem.h"
 #include "ImageAsBytes.h"
 #include "RadioHistory.h"
@@ -7,6 +8,7 @@
 #include "SimulatedRadio.h"
 #include "TestSettings.h"
 #include "TransferFixture.h"
+#include "modRegistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,6 +50,20 @@ QString UseDataFolder(const QString &folder)
     return HistoryFolder();
 }
 
+QString WriteMemoryFile(const QTemporaryDir &folder, const ImageBytes &image)
+{
+    QFile file(folder.filePath("radio.K48"));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(Memory(image));
+    return file.fileName();
+}
+
+QString StoredBand()
+{
+    return modRegistry::GetSetting(QStringLiteral("FreqBand"), QStringLiteral("Band"), QStringLiteral("none"));
+}
+
 } // namespace
 
 // What Send and Receive keep in the radio history, and that a history that
@@ -64,6 +80,9 @@ private slots:
     void sendKeepsTheBytesSent_data();
     void sendKeepsTheBytesSent();
     void fullHistoryToldOnceAfterTheTransfer();
+    void oldSetupKeptThenWritten();
+    void oldSetupNotReadNothingSent_data();
+    void oldSetupNotReadNothingSent();
 };
 
 void TestTransferHistory::receiveKeepsTheRadiosBytes()
@@ -152,6 +171,74 @@ void TestTransferHistory::fullHistoryToldOnceAfterTheTransfer()
     SendToRadio(fixture.transfer);
     radio.stop();
     QCOMPARE(fixture.messages(), (QStringList{ReceivePrompt, ReceiveSuccess, fault, SendPrompt, SendSuccess}));
+}
+
+void TestTransferHistory::oldSetupKeptThenWritten()
+{
+    QTemporaryDir data;
+    const QString history = UseDataFolder(data.path());
+    SetKeepOldSetupBeforeSending(true);
+    QTemporaryDir folder;
+    const ImageBytes old = BandImage(3, 0x33);
+    SimulatedRadio radio({"--load", WriteMemoryFile(folder, old), "--save", folder.filePath("saved.K48")});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    TransferFixture fixture;
+    fixture.usePortDevice(radio.device());
+    const ImageBytes toSend = BandImage(1, 0x11);
+    fixture.shell.pub.RadioImage = toSend;
+    fixture.shell.pub.Band.FreqBand = 1;
+    fixture.shell.pub.DataSaved = false;
+
+    SendToRadio(fixture.transfer);
+    radio.stop();
+
+    // One question, Send's; no word of the read's success.
+    QCOMPARE(fixture.messages(), (QStringList{SendPrompt, SendSuccess}));
+    QCOMPARE(radio.received(), char(0x18) + (char(0x19) + Memory(toSend)));
+    QCOMPARE(FileBytes(folder.filePath("saved.K48")), Memory(toSend));
+    const QList<HistoryEntry> entries = ListHistory(history);
+    QCOMPARE(entries.size(), 2);
+    const HistoryEntry &sent = entries[0].kind == HistoryKind::Sent ? entries[0] : entries[1];
+    const HistoryEntry &before = entries[0].kind == HistoryKind::Sent ? entries[1] : entries[0];
+    QCOMPARE(before.kind, HistoryKind::BeforeWrite);
+    QVERIFY(before.path.contains("-before-write-UHF_450-470-"));
+    QCOMPARE(FileBytes(before.path), Memory(old));
+    QCOMPARE(FileBytes(sent.path), Memory(toSend));
+    // The read went only into the history.
+    QCOMPARE(AsBytes(fixture.shell.pub.RadioImage), AsBytes(toSend));
+    QCOMPARE(fixture.shell.pub.Band.FreqBand, qint16(1));
+    QVERIFY(!fixture.shell.pub.DataSaved);
+    QCOMPARE(StoredBand(), QStringLiteral("none"));
+}
+
+void TestTransferHistory::oldSetupNotReadNothingSent_data()
+{
+    QTest::addColumn<QStringList>("radioOptions");
+    QTest::addColumn<QStringList>("messages");
+    const QString notWritten = QStringLiteral("The radio's old setup could not be read, so the radio was not written.");
+    QTest::newRow("radio silent") << QStringList{"--silent"}
+                                  << QStringList{SendPrompt, "KLV-480 Timed Out!", notWritten};
+    QTest::newRow("radio stops mid-image") << QStringList{"--stop-after", "40"}
+                                           << QStringList{SendPrompt, "KLV-480 Time Out Error! {Receiving Data from KLV-480: 3}", notWritten};
+}
+
+void TestTransferHistory::oldSetupNotReadNothingSent()
+{
+    QFETCH(QStringList, radioOptions);
+    QTemporaryDir data;
+    const QString history = UseDataFolder(data.path());
+    SetKeepOldSetupBeforeSending(true);
+    SimulatedRadio radio(radioOptions);
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    TransferFixture fixture;
+    fixture.usePortDevice(radio.device());
+
+    SendToRadio(fixture.transfer);
+    radio.stop();
+
+    QTEST(fixture.messages(), "messages");
+    QCOMPARE(radio.received(), QByteArray(1, 0x18));
+    QVERIFY(ListHistory(history).isEmpty());
 }
 
 QTEST_MAIN(TestTransferHistory)
