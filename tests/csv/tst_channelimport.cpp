@@ -138,6 +138,8 @@ class TestChannelImport : public QObject
 
 private slots:
     void exportWritesTheFormatsColumnsAndValues();
+    void exportNamesChannelsWithoutAFrequency_data();
+    void exportNamesChannelsWithoutAFrequency();
     void exportThenImportGivesBackTheChannels_data();
     void exportThenImportGivesBackTheChannels();
     void otherColumnOrderAndNewerColumnsImportTheSame();
@@ -178,6 +180,77 @@ void TestChannelImport::exportWritesTheFormatsColumnsAndValues()
     Radio uhf = DefaultRadio(2);
     uhf.image[ImageOffset::ChannelCount] = 1;
     QVERIFY(ExportChannelsCsv(uhf.image, uhf.band).endsWith("\r\n1,,415.612500,,0.000000,,88.5,88.5,023,NN,FM,12.50,,\r\n"));
+}
+
+void TestChannelImport::exportNamesChannelsWithoutAFrequency_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QList<int>>("changes"); // offset, byte, offset, byte, ...
+    QTest::addColumn<QStringList>("unshown");
+    QTest::addColumn<bool>("anyExportable");
+
+    QTest::newRow("all shown") << 2 << QList<int>{ImageOffset::ChannelCount, 3} << QStringList() << true;
+    QTest::newRow("divider byte 0")
+        << 3 << QList<int>{ImageOffset::RefDividerHigh, 0, ImageOffset::ChannelCount, 2}
+        << QStringList{"Channel 1 has no frequency in the list: the divider byte 0 gives no "
+                       "channel step.",
+                       "Channel 2 has no frequency in the list: the divider byte 0 gives no "
+                       "channel step."}
+        << false;
+    QTest::newRow("divider byte 200")
+        << 4 << QList<int>{ImageOffset::RefDividerHigh, 200, ImageOffset::ChannelCount, 1}
+        << QStringList{"Channel 1 has no frequency in the list: the divider byte 200 gives "
+                       "no channel step."}
+        << false;
+    QTest::newRow("band 1 steps without the divider byte")
+        << 1 << QList<int>{ImageOffset::RefDividerHigh, 0, ImageOffset::ChannelCount, 2} << QStringList() << true;
+    // Channel 2 at N = 1: 0.005 - 70 MHz.
+    QTest::newRow("below 0 MHz") << 0 << QList<int>{ChannelRecordOffset(1), 0, ChannelRecordOffset(1) + 1, 1}
+                                 << QStringList{"Channel 2 has no frequency in the list: its stored frequency -69.995 "
+                                                "MHz does not fit 000.00000."}
+                                 << true;
+    // Channel 16 at N = 163839: 1023.99375 + 45 MHz.
+    QTest::newRow("1000 MHz and more") << 5
+                                       << QList<int>{ChannelRecordOffset(15), 0x7F, ChannelRecordOffset(15) + 1, 0xFF}
+                                       << QStringList{"Channel 16 has no frequency in the list: its stored frequency "
+                                                      "1068.99375 MHz does not fit 000.00000."}
+                                       << true;
+    QTest::newRow("past the channel count")
+        << 5 << QList<int>{ChannelRecordOffset(15), 0x7F, ImageOffset::ChannelCount, 15} << QStringList() << true;
+    QTest::newRow("channel count 0") << 1 << QList<int>{ImageOffset::ChannelCount, 0} << QStringList() << false;
+}
+
+void TestChannelImport::exportNamesChannelsWithoutAFrequency()
+{
+    QFETCH(int, band);
+    QFETCH(QList<int>, changes);
+    QFETCH(QStringList, unshown);
+    QFETCH(bool, anyExportable);
+
+    Radio radio = DefaultRadio(band);
+    for (qsizetype i = 0; i + 1 < changes.size(); i += 2)
+        radio.image[changes.at(i)] = static_cast<quint8>(changes.at(i + 1));
+    const ChannelCsvExport exported = ExportChannelList(radio.image, radio.band);
+
+    QStringList named;
+    QList<int> unshownChannels;
+    for (const UnshownChannel &channel : exported.unshown) {
+        named << channel.text();
+        unshownChannels << channel.channel;
+    }
+    QCOMPARE(named, unshown);
+    QCOMPARE(exported.anyExportable, anyExportable);
+    QCOMPARE(ExportChannelsCsv(radio.image, radio.band), exported.bytes);
+
+    // Every channel of the count has its record; only the unshown ones lack
+    // a frequency.
+    ChannelCsvReader reader;
+    const ChannelCsvTable table = reader.read(exported.bytes);
+    QCOMPARE(table.rows.size(), int(radio.image[ImageOffset::ChannelCount]));
+    for (const ChannelCsvRow &row : table.rows) {
+        const int channel = table.value(row, CsvColumn::Location).toInt();
+        QCOMPARE(table.value(row, CsvColumn::Frequency).isEmpty(), unshownChannels.contains(channel));
+    }
 }
 
 void TestChannelImport::exportThenImportGivesBackTheChannels_data()
