@@ -2,6 +2,7 @@
 
 #include "MemoryFile.h"
 #include "PseudoTerminal.h"
+#include "RadioCradle.h"
 #include "SimOptions.h"
 #include "StopSignals.h"
 
@@ -10,11 +11,12 @@
 #include <cstdio>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
-RadioLoop::RadioLoop(PseudoTerminal &line, RadioProtocol &radio, const SimOptions &options)
-    : m_line(line), m_radio(radio), m_savePath(options.savePath), m_trace(options.trace), m_toRadio(options.baud),
+RadioLoop::RadioLoop(PseudoTerminal &line, RadioCradle &cradle, const SimOptions &options)
+    : m_line(line), m_cradle(cradle), m_trace(options.trace), m_toRadio(options.baud),
       m_toProgram(options.baud), m_start(std::chrono::steady_clock::now())
 {
 }
@@ -23,9 +25,9 @@ void RadioLoop::run(const StopSignals &stop)
 {
     while (!stop.requested()) {
         const double time = now();
+        announceChanges(time);
         answerArrivedBytes(time);
         writeDueBytes(time);
-        saveWrittenMemory();
         if (m_hangUpAt >= 0.0 && m_leaving.empty() && time >= m_hangUpAt) {
             m_line.hangUp();
             std::printf("hung up\n");
@@ -50,9 +52,33 @@ void RadioLoop::readIncoming()
         if (count <= 0)
             return;
         const double time = now();
-        for (ssize_t i = 0; i < count; ++i)
-            m_arriving.push_back({buffer[i], m_toRadio.carry(time)});
-        trace("rx", buffer, static_cast<std::size_t>(count));
+        announceChanges(time);
+        // Bytes sent while the cradle is empty still cross the line; nobody
+        // takes them.
+        std::size_t traced = 0;
+        for (ssize_t i = 0; i < count; ++i) {
+            const double at = m_toRadio.carry(time);
+            const int radio = m_cradle.radioAt(at);
+            if (i > 0 && radio != m_arriving.back().radio) {
+                trace(m_arriving.back().radio, "rx", buffer + traced, static_cast<std::size_t>(i) - traced);
+                traced = static_cast<std::size_t>(i);
+            }
+            m_arriving.push_back({buffer[i], at, radio});
+        }
+        trace(m_arriving.back().radio, "rx", buffer + traced, static_cast<std::size_t>(count) - traced);
+    }
+}
+
+void RadioLoop::announceChanges(double time)
+{
+    for (; m_changesAnnounced < m_cradle.changeCount(); ++m_changesAnnounced) {
+        const RadioCradle::Change change = m_cradle.change(m_changesAnnounced);
+        if (change.at > time)
+            return;
+        if (m_trace) {
+            std::printf("radio %d %s\n", change.radio, change.arrives ? "arrives" : "leaves");
+            std::fflush(stdout);
+        }
     }
 }
 
@@ -62,23 +88,43 @@ void RadioLoop::answerArrivedBytes(double time)
     while (m_hangUpAt < 0.0 && !m_arriving.empty() && m_arriving.front().at <= time) {
         const TimedByte arrived = m_arriving.front();
         m_arriving.pop_front();
-        const RadioAnswer answer = m_radio.receive(arrived.byte, arrived.at);
-        double lastOut = arrived.at;
-        for (std::size_t i = 0; i < answer.bytes.size(); ++i) {
-            const bool pause = static_cast<int>(i) == answer.pauseBefore;
-            lastOut = m_toProgram.carry(pause ? lastOut + answer.pauseSeconds : arrived.at);
-            m_leaving.push_back({answer.bytes[i], lastOut});
-        }
-        if (answer.hangUp)
-            m_hangUpAt = lastOut;
+        if (arrived.radio == 0)
+            continue;
+        const RadioAnswer answer = m_cradle.radio(arrived.radio).receive(arrived.byte, arrived.at);
+        // Saved before the final reply goes out: a program that has the
+        // reply finds the file complete.
+        saveWrittenMemory(arrived.radio);
+        sendAnswer(arrived, answer);
     }
+}
+
+void RadioLoop::sendAnswer(const TimedByte &request, const RadioAnswer &answer)
+{
+    double lastOut = request.at;
+    for (std::size_t i = 0; i < answer.bytes.size(); ++i) {
+        const bool pause = static_cast<int>(i) == answer.pauseBefore;
+        WireLine line = m_toProgram;
+        const double at = line.carry(pause ? lastOut + answer.pauseSeconds : request.at);
+        // A radio that has left the cradle says nothing more, and keeps the
+        // line free for the next one.
+        if (m_cradle.radioAt(at) != request.radio)
+            return;
+        m_toProgram = line;
+        lastOut = at;
+        m_leaving.push_back({answer.bytes[i], lastOut, request.radio});
+    }
+    if (answer.hangUp)
+        m_hangUpAt = lastOut;
 }
 
 void RadioLoop::writeDueBytes(double time)
 {
+    if (m_leaving.empty())
+        return;
+    const int radio = m_leaving.front().radio;
     std::vector<std::uint8_t> due;
     for (const TimedByte &leaving : m_leaving) {
-        if (leaving.at > time)
+        if (leaving.at > time || leaving.radio != radio)
             break;
         due.push_back(leaving.byte);
     }
@@ -89,16 +135,20 @@ void RadioLoop::writeDueBytes(double time)
     const ssize_t written = ::write(m_line.master(), due.data(), due.size());
     if (written <= 0)
         return;
-    trace("tx", due.data(), static_cast<std::size_t>(written));
+    trace(radio, "tx", due.data(), static_cast<std::size_t>(written));
     m_leaving.erase(m_leaving.begin(), m_leaving.begin() + written);
 }
 
-void RadioLoop::saveWrittenMemory()
+void RadioLoop::saveWrittenMemory(int radio)
 {
-    if (!m_radio.takeMemoryWritten() || m_savePath.empty())
+    RadioProtocol &written = m_cradle.radio(radio);
+    if (!written.takeMemoryWritten())
+        return;
+    const std::string path = m_cradle.savePath(radio);
+    if (path.empty())
         return;
     try {
-        SaveMemoryFile(m_savePath, m_radio.memory());
+        SaveMemoryFile(path, written.memory());
     } catch (const std::runtime_error &error) {
         std::fprintf(stderr, "klv480-simradio: %s\n", error.what());
     }
@@ -116,6 +166,8 @@ void RadioLoop::waitForLine(double time, const StopSignals &stop)
         next = std::min(next, m_leaving.front().at);
     if (m_hangUpAt >= 0.0 && m_leaving.empty())
         next = std::min(next, m_hangUpAt);
+    if (m_changesAnnounced < m_cradle.changeCount())
+        next = std::min(next, m_cradle.change(m_changesAnnounced).at);
 
     pollfd watched = {m_line.master(), static_cast<short>(POLLIN | (lineFull ? POLLOUT : 0)), 0};
     timespec timeout = {};
@@ -130,10 +182,14 @@ void RadioLoop::waitForLine(double time, const StopSignals &stop)
         readIncoming();
 }
 
-void RadioLoop::trace(const char *direction, const std::uint8_t *bytes, std::size_t count) const
+void RadioLoop::trace(int radio, const char *direction, const std::uint8_t *bytes, std::size_t count) const
 {
     if (!m_trace)
         return;
+    if (m_cradle.takesTurns() && radio > 0)
+        std::printf("radio %d ", radio);
+    else if (m_cradle.takesTurns())
+        std::printf("no radio ");
     std::printf("%s", direction);
     for (std::size_t i = 0; i < count; ++i)
         std::printf(" %02X", bytes[i]);

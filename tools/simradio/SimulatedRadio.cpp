@@ -1,5 +1,7 @@
 #include "SimulatedRadio.h"
 
+#include "RadioNumbering.h"
+
 namespace {
 
 constexpr int StartMs = 10000;
@@ -32,6 +34,12 @@ SimulatedRadio::SimulatedRadio(const QStringList &options, bool traced)
         }
     }
     m_device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    m_named.start();
+}
+
+QString SimulatedRadio::cradleSavePath(const QString &savePath, int radio)
+{
+    return QString::fromStdString(NumberedSavePath(savePath.toStdString(), radio));
 }
 
 SimulatedRadio::~SimulatedRadio()
@@ -57,9 +65,17 @@ void SimulatedRadio::readTrace()
     const QList<QByteArray> lines = m_process.readAllStandardOutput().split('\n');
     for (const QByteArray &line : lines) {
         QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.front() == "rx")
+        // A cradle says who took the bytes: "radio 2 rx ..." or "no radio rx ...".
+        int radio = 0;
+        if (fields.size() > 2 && (fields[0] == "radio" || fields[1] == "radio")) {
+            radio = fields[1].toInt(); // 0 for "no radio"
+            fields = fields.mid(2);
+        }
+        if (fields.front() == "rx") {
             AppendHex(m_received, fields.mid(1));
-        else if (line == "hung up")
+            if (radio > 0)
+                AppendHex(m_receivedBy[radio], fields.mid(1));
+        } else if (line == "hung up")
             m_hungUp = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "DeviceLink.h"
 #include "MemoryFile.h"
 #include "PseudoTerminal.h"
+#include "RadioCradle.h"
 #include "RadioLoop.h"
 #include "SimOptions.h"
 #include "StopSignals.h"
@@ -36,8 +37,10 @@ int main(int argc, char *argv[])
         PseudoTerminal line;
         const DeviceLink link(options.linkPath, line.devicePath());
         const StopSignals stop;
-        RadioProtocol radio(options.behaviour, memory);
-        RadioLoop loop(line, radio, options);
+        RadioCradle cradle(options, memory);
+        // The loop's clock, which the cradle's schedule runs on, starts
+        // before the device is named.
+        RadioLoop loop(line, cradle, options);
 
         std::printf("%s\n", line.devicePath().c_str());
         std::fflush(stdout);
