@@ -83,7 +83,7 @@ RadioResult WriteOneRadio(RadioSession &session, const LoadedImage &file, bool v
         tally.add(result, true, false);
         return result;
     }
-    const TransferOutcome read = session.receive();
+    const TransferOutcome read = session.receiveForCheck();
     if (read != TransferOutcome::Done) {
         const RadioResult result = Failed(session, read, QStringLiteral("written, verify "));
         tally.add(result, true, false);
