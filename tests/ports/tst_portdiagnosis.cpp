@@ -143,6 +143,16 @@ void TestPortDiagnosis::causes_data()
     QTest::newRow("in use, owner unknown")
         << busy << QStringList{"/dev/ttyUSB0 is in use by another program"}
         << QStringList{"usermod", "ModemManager"};
+    // A live lock holder refuses the open before the device is tried, so it
+    // is named whatever error the open reported.
+    QTest::newRow("in use by a known program, another error")
+        << With(Facts(QSerialPort::OpenError, DeviceFileKind::Device),
+                [](PortOpenFacts &f) { f.lockOwner = LockOwner{4711, "minicom"}; })
+        << QStringList{"/dev/ttyUSB0 is in use by minicom (process 4711)", "close that program"}
+        << QStringList{"did not open as a serial line", "[choose the cable"};
+    QTest::newRow("in use by a known program, the permissions refusing too")
+        << With(refused, [](PortOpenFacts &f) { f.lockOwner = LockOwner{4711, "minicom"}; })
+        << QStringList{"/dev/ttyUSB0 is in use by minicom (process 4711)"} << QStringList{"usermod", "may not open"};
     QTest::newRow("in use, ModemManager probing a ttyACM")
         << With(busy, [](PortOpenFacts &f) {
                f.device = "/dev/ttyACM0";
