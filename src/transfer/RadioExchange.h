@@ -14,4 +14,7 @@ struct RadioExchange
     SerialLink &link;
     QTimer &Timer1;
     TransferSink &sink;
+    // Whether a good receive stores the band it identifies in the settings,
+    // as Receive does; a read that only checks the radio leaves them alone.
+    bool storesBand = true;
 };

@@ -73,7 +73,8 @@ TransferOutcome ExchangeWithRadio(RadioExchange &exchange)
     sink.message({QStringLiteral("Receive Data Successful"), TransferIcon::None, QStringLiteral("Receive Data")});
 
     BandFromReceivedImage(pub.RadioImage, pub.Band);
-    modRegistry::SaveBand(pub.Band.FreqBand);
+    if (exchange.storesBand)
+        modRegistry::SaveBand(pub.Band.FreqBand);
     return TransferOutcome::Done;
 }
 
