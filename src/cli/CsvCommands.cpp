@@ -10,6 +10,7 @@
 #include "DataFileIo.h"
 #include "DefaultImage.h"
 #include "ExitStatus.h"
+#include "InputFileCheck.h"
 #include "OutputFile.h"
 #include "modPublics.h"
 
@@ -117,13 +118,8 @@ int RunImportCsv(CommandRun &run)
         return ExitStatus::WrongUse;
 
     const QString csvPath = run.arguments[0];
-    const QFileInfo csvFile(csvPath);
-    if (!csvFile.isFile()) {
-        console.err(QStringLiteral("File Not Found!"));
-        console.err((csvFile.isDir() ? QStringLiteral("%1 is a folder.") : QStringLiteral("%1 does not exist."))
-                        .arg(QDir::toNativeSeparators(csvPath)));
+    if (!CheckInputFile(console, csvPath))
         return ExitStatus::WrongUse;
-    }
     const ChannelListFile list = ReadChannelListFile(csvPath);
     if (!list.error.isEmpty())
         return NoChannelList(console, csvPath, list.error);

@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "DataFileIo.h"
 #include "DataFileName.h"
+#include "InputFileCheck.h"
 #include "modPublics.h"
 #include "modRegistry.h"
 
@@ -31,13 +32,8 @@ LoadedImage ImageAsOpened(const ImageBytes &image)
 
 std::optional<LoadedImage> LoadDataFile(const QString &path, Console &console)
 {
-    const QFileInfo file(path);
-    if (!file.isFile()) {
-        console.err(QStringLiteral("File Not Found!"));
-        console.err(file.isDir() ? QStringLiteral("%1 is a folder.").arg(Native(path))
-                                 : QStringLiteral("%1 does not exist.").arg(Native(path)));
+    if (!CheckInputFile(console, path))
         return std::nullopt;
-    }
     if (!HasDataFileExtension(path)) {
         console.err(QStringLiteral("Wrong File Type!"));
         console.err(QStringLiteral("%1 is not a *.%2 data file.").arg(Native(path), DataFileExtension));
@@ -49,10 +45,10 @@ std::optional<LoadedImage> LoadDataFile(const QString &path, Console &console)
         console.err(contents.error);
         return std::nullopt;
     }
-    if (file.size() > DataFileSize) {
+    if (const qint64 size = QFileInfo(path).size(); size > DataFileSize) {
         console.err(QStringLiteral("%1 holds %2 bytes; bytes 0 to 127 are the radio's memory, the rest is not used.")
                         .arg(Native(path))
-                        .arg(file.size()));
+                        .arg(size));
     }
     ImageBytes image{};
     std::copy(contents.bytes.cbegin(), contents.bytes.cend(), image.begin());

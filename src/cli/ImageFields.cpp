@@ -9,6 +9,9 @@
 
 namespace {
 
+// The band whose channel step is chosen channel by channel.
+constexpr int OffsetBitBand = 1;
+
 QByteArray Bytes(const ImageBytes &image, int offset, int count, quint8 mask = 0xFF)
 {
     QByteArray bytes;
@@ -17,12 +20,17 @@ QByteArray Bytes(const ImageBytes &image, int offset, int count, quint8 mask = 0
     return bytes;
 }
 
-QString DividerText(const ImageBytes &image)
+// Byte 2 times 256 divides 12.8 MHz into the channel step of every band but
+// band 1, whose channels take theirs from their own offset bit.
+QString DividerHighText(const ImageBytes &image, const BandState &band)
 {
-    const int divider = image[ImageOffset::RefDividerHigh] * 256 + image[ImageOffset::RefDividerLow];
-    if (divider == 0)
-        return QStringLiteral("0 (no channel step)");
-    return QStringLiteral("%1 (channel step %2 kHz)").arg(divider).arg(PlainDecimalText(12800.0 / divider));
+    const quint8 high = image[ImageOffset::RefDividerHigh];
+    if (band.FreqBand == OffsetBitBand)
+        return QString::number(high);
+    const std::optional<double> step = ChannelStepMHz(ChannelRecord{}, band.FreqBand, high);
+    if (!step)
+        return QStringLiteral("%1 (no channel step)").arg(high);
+    return QStringLiteral("%1 (channel step %2 kHz)").arg(high).arg(PlainDecimalText(*step * 1000.0));
 }
 
 void AddReserved(QList<ImageField> &fields, const ImageBytes &image, int first, int last)
@@ -53,16 +61,6 @@ void AddChannel(QList<ImageField> &fields, const ImageBytes &image, const BandSt
 
 } // namespace
 
-std::optional<int> NamedBand(const ImageBytes &image)
-{
-    BandState state;
-    state.FreqBand = -1;
-    BandFromOpenedImage(image, state);
-    if (state.FreqBand < 0)
-        return std::nullopt;
-    return state.FreqBand;
-}
-
 QString BandFieldText(const ImageBytes &image)
 {
     const quint8 code = image[ImageOffset::BandCode];
@@ -89,25 +87,6 @@ QString ChannelFreqText(const ImageBytes &image, const BandState &band, int chan
     return QStringLiteral("no channel step");
 }
 
-QString SquelchTypeText(quint8 chanFlags)
-{
-    const std::optional<int> type = SquelchTypePosition(chanFlags);
-    if (!type)
-        return QStringLiteral("Type %1").arg((chanFlags & ChanFlagBits::SquelchType) / 2);
-    return QString::fromLatin1(SquelchTypeNames[*type]);
-}
-
-QString CodeText(quint8 chanFlags, quint8 codeIndex)
-{
-    const std::optional<int> type = SquelchTypePosition(chanFlags);
-    const QStringList codes = type ? CodeListEntries(*type) : QStringList();
-    if (type == SquelchPosition::Carrier)
-        return codes.front();
-    if (codeIndex < codes.size())
-        return codes[codeIndex];
-    return QStringLiteral("#%1").arg(codeIndex);
-}
-
 QString RadioNameText(const ImageBytes &image)
 {
     return QStringLiteral("\"%1\"").arg(NameFieldText(image));
@@ -118,8 +97,11 @@ QList<ImageField> ImageFields(const ImageBytes &image, const BandState &band)
     QList<ImageField> fields;
     AddReserved(fields, image, 0, 0);
     fields.append({QStringLiteral("band"), BandFieldText(image), Bytes(image, ImageOffset::BandCode, 1)});
-    fields.append({QStringLiteral("reference divider"), DividerText(image),
-                   Bytes(image, ImageOffset::RefDividerHigh, 2)});
+    fields.append({QStringLiteral("reference divider high byte"), DividerHighText(image, band),
+                   Bytes(image, ImageOffset::RefDividerHigh, 1)});
+    // Only the band identification after a receive reads the low byte.
+    fields.append({QStringLiteral("reference divider low byte"),
+                   QString::number(image[ImageOffset::RefDividerLow]), Bytes(image, ImageOffset::RefDividerLow, 1)});
     fields.append({QStringLiteral("scan speed"), ScanSpeedList.text(image[ImageOffset::ScanSpeed]),
                    Bytes(image, ImageOffset::ScanSpeed, 1)});
     fields.append({QStringLiteral("CTCSS dwell time"), CtcssDwellList.text(image[ImageOffset::CtcssDwell]),

@@ -4,6 +4,7 @@
 #include "DataFileInput.h"
 #include "HexDump.h"
 #include "ImageFields.h"
+#include "SquelchCodes.h"
 #include "SysDataFields.h"
 
 namespace {

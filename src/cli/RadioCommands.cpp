@@ -13,16 +13,17 @@
 
 namespace {
 
-// Reads the radio on the port the options choose. Returns the exit status;
-// when it is Done, `image` holds what the radio sent.
-int ReceiveImage(CommandRun &run, ImageBytes &image)
+// Reads the radio on the port the options choose, the session's way
+// (receive, or receiveForCheck that stores no band). Returns the exit
+// status; when it is Done, `image` holds what the radio sent.
+int ReceiveImage(CommandRun &run, ImageBytes &image, TransferOutcome (RadioSession::*receive)())
 {
     int status = ExitStatus::Done;
     const std::optional<PortChoice> port = PortFromOptions(run, status);
     if (!port)
         return status;
     RadioSession session(run.console, *port);
-    status = ExitStatusOf(session.receive());
+    status = ExitStatusOf((session.*receive)());
     if (status == ExitStatus::Done)
         image = session.image();
     return status;
@@ -42,7 +43,7 @@ int RunRead(CommandRun &run)
         return ExitStatus::WrongUse;
 
     ImageBytes received{};
-    const int status = ReceiveImage(run, received);
+    const int status = ReceiveImage(run, received, &RadioSession::receive);
     if (status != ExitStatus::Done)
         return status;
     const QString failure = WriteDataFile(output, received);
@@ -56,7 +57,7 @@ int RunVerify(CommandRun &run)
         return ExitStatus::WrongUse;
 
     ImageBytes received{};
-    const int status = ReceiveImage(run, received);
+    const int status = ReceiveImage(run, received, &RadioSession::receiveForCheck);
     if (status != ExitStatus::Done)
         return status;
     const QStringList differences = ImageDifferences(*file, ImageAsOpened(received));

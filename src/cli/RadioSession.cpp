@@ -50,11 +50,16 @@ TransferOutcome RadioSession::receive()
     return run(ReceiveExchange);
 }
 
-TransferOutcome RadioSession::run(TransferOutcome (*exchange)(RadioExchange &))
+TransferOutcome RadioSession::receiveForCheck()
+{
+    return run(ReceiveExchange, false);
+}
+
+TransferOutcome RadioSession::run(TransferOutcome (*exchange)(RadioExchange &), bool storesBand)
 {
     if (InterruptWatch::interrupted())
         return TransferOutcome::Declined;
-    RadioExchange radio{m_pub, m_link, m_timer1, m_sink};
+    RadioExchange radio{m_pub, m_link, m_timer1, m_sink, storesBand};
     const TransferOutcome outcome = exchange(radio);
     m_timer1.stop();
     return outcome;

@@ -22,14 +22,18 @@ public:
 
     // Writes the image into the radio; byte 127 becomes the checksum first.
     TransferOutcome send(const ImageBytes &image);
-    // Reads the radio; image() holds what it sent once this is Done.
+    // Reads the radio; image() holds what it sent once this is Done. The band
+    // it identifies is stored in the settings, as the window program's
+    // Receive stores it.
     TransferOutcome receive();
+    // The same for a comparison: the settings stay as they are.
+    TransferOutcome receiveForCheck();
 
     const ImageBytes &image() const { return m_pub.RadioImage; }
     TerminalSink &sink() { return m_sink; }
 
 private:
-    TransferOutcome run(TransferOutcome (*exchange)(RadioExchange &));
+    TransferOutcome run(TransferOutcome (*exchange)(RadioExchange &), bool storesBand = true);
 
     modPublics m_pub;
     QSerialPortLink m_link;

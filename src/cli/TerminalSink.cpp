@@ -4,6 +4,7 @@
 #include "InterruptWatch.h"
 #include "PortCatalog.h"
 #include "PortOpenDiagnosis.h"
+#include "PortOptionAdvice.h"
 #include "TransferMessages.h"
 
 namespace {
@@ -19,9 +20,10 @@ void TerminalSink::portOpenFailed(const QString &portText, QSerialPort::SerialPo
 {
     m_lastMessage = QStringLiteral("Error Opening Com Port");
     m_console.err(m_lastMessage);
+    const PortOptionAdvice advice;
     const QStringList details = m_namedDevice.isEmpty()
-                                    ? DescribePortOpenFailure(portText, error, portCatalog())
-                                    : DescribeDeviceOpenFailure(m_namedDevice, error, portCatalog());
+                                    ? DescribePortOpenFailure(portText, error, portCatalog(), advice)
+                                    : DescribeDeviceOpenFailure(m_namedDevice, error, portCatalog(), advice);
     for (const QString &line : details)
         m_console.err(line);
 }

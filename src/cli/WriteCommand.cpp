@@ -83,7 +83,7 @@ RadioResult WriteOneRadio(RadioSession &session, const LoadedImage &file, bool v
         tally.add(result, true, false);
         return result;
     }
-    const TransferOutcome read = session.receive();
+    const TransferOutcome read = session.receiveForCheck();
     if (read != TransferOutcome::Done) {
         const RadioResult result = Failed(session, read, QStringLiteral("written, verify "));
         tally.add(result, true, false);
@@ -95,7 +95,7 @@ RadioResult WriteOneRadio(RadioSession &session, const LoadedImage &file, bool v
     const RadioResult result =
         differences.isEmpty()
             ? RadioResult{ExitStatus::Done, QStringLiteral("written, verified")}
-            : RadioResult{ExitStatus::Differences, QStringLiteral("written, differs in %1 fields").arg(differences.size())};
+            : RadioResult{ExitStatus::Differences, QStringLiteral("written, differs in %1").arg(FieldCountText(differences.size()))};
     tally.add(result, true, differences.isEmpty());
     return result;
 }

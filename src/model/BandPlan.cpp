@@ -109,9 +109,13 @@ void BandFromReceivedImage(const ImageBytes &image, BandState &state)
 
 void BandFromOpenedImage(const ImageBytes &image, BandState &state)
 {
-    const quint8 b = image[ImageOffset::BandCode];
-    state.IfOffsetMHz = SignedIfOffsetMHz(b);
+    state.IfOffsetMHz = SignedIfOffsetMHz(image[ImageOffset::BandCode]);
+    if (const std::optional<int> band = NamedBand(image))
+        SetBand(state, *band, kBands[*band].lowMHz, kBands[*band].highMHz);
+}
 
+std::optional<int> NamedBand(const ImageBytes &image)
+{
     struct Pattern
     {
         quint8 mask;
@@ -122,12 +126,12 @@ void BandFromOpenedImage(const ImageBytes &image, BandState &state)
         {0x81, 0x81, 0}, {0x82, 0x82, 1}, {0x84, 0x84, 2},
         {0x84, 0x04, 3}, {0x88, 0x88, 4}, {0x88, 0x08, 5},
     };
+    const quint8 b = image[ImageOffset::BandCode];
     for (const Pattern &p : kPatterns) {
-        if ((b & p.mask) == p.value) {
-            SetBand(state, p.band, kBands[p.band].lowMHz, kBands[p.band].highMHz);
-            return;
-        }
+        if ((b & p.mask) == p.value)
+            return p.band;
     }
+    return std::nullopt;
 }
 
 QString BandLimitText(float limitMHz)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The current band as every part of the program sees it.
 struct BandState
@@ -47,6 +48,10 @@ void BandFromReceivedImage(const ImageBytes &image, BandState &state);
 
 // Identification after opening a data file: exact bit patterns of byte 1 only.
 void BandFromOpenedImage(const ImageBytes &image, BandState &state);
+
+// The band whose exact bit pattern byte 1 holds, as Open identifies it; none
+// when it holds none.
+std::optional<int> NamedBand(const ImageBytes &image);
 
 // A band limit as the range message shows it: shortest decimal form of the
 // single-precision value, at most 7 significant digits.

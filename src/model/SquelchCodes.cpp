@@ -61,6 +61,25 @@ QStringList CodeListEntries(int typePosition)
     return entries;
 }
 
+QString SquelchTypeText(quint8 chanFlags)
+{
+    const std::optional<int> type = SquelchTypePosition(chanFlags);
+    if (!type)
+        return QStringLiteral("Type %1").arg((chanFlags & 0x0E) / 2);
+    return QString::fromLatin1(SquelchTypeNames[*type]);
+}
+
+QString CodeText(quint8 chanFlags, quint8 codeIndex)
+{
+    const std::optional<int> type = SquelchTypePosition(chanFlags);
+    const QStringList codes = type ? CodeListEntries(*type) : QStringList();
+    if (type == SquelchPosition::Carrier)
+        return codes.front();
+    if (codeIndex < codes.size())
+        return codes[codeIndex];
+    return QStringLiteral("#%1").arg(codeIndex);
+}
+
 int CodePositionAfterTypeChange(int rememberedPosition, int newTypePosition)
 {
     if (newTypePosition == SquelchPosition::Carrier)

@@ -30,6 +30,14 @@ quint8 WithSquelchType(quint8 chanFlags, int typePosition);
 // The code list of a type position: the tones, the codes, or "----" alone.
 QStringList CodeListEntries(int typePosition);
 
+// The squelch type stored in ChanFlags as the type list names it; "Type n"
+// for the stored types 4 to 6, which no entry stands for.
+QString SquelchTypeText(quint8 chanFlags);
+
+// The tone or code a record's CodeIndex picks from its type's list; "#n" for
+// a position past the list's end or under a type without a list.
+QString CodeText(quint8 chanFlags, quint8 codeIndex);
+
 // The code position kept across a type change: Carrier takes 0, and CTCSS
 // takes 0 for a position past the end of its 39 tones.
 int CodePositionAfterTypeChange(int rememberedPosition, int newTypePosition);

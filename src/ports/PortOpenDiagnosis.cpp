@@ -1,5 +1,6 @@
 #include "PortOpenDiagnosis.h"
 
+#include "PortAdvice.h"
 #include "PortDevice.h"
 #include "PortDisplayText.h"
 #include "PortOpenFacts.h"
@@ -11,12 +12,8 @@
 
 namespace {
 
-const QString ChooseInPortWindow = QStringLiteral("Choose the port in Transfer > Comm Port.");
-// Where the device was named directly rather than through a port number.
-const QString GiveDevice = QStringLiteral("Name the cable's device instead (klv480-cli ports lists them).");
-
 // The port text names no port: the only case without a device.
-QStringList BadPortText(const QString &portText)
+QStringList BadPortText(const QString &portText, const PortAdvice &advice)
 {
     const QString text = portText.trimmed();
     bool isNumber = false;
@@ -31,7 +28,7 @@ QStringList BadPortText(const QString &portText)
     cause = cause.arg(FirstPortNumber).arg(LastPortNumber);
     if (cause.contains(QStringLiteral("%3")))
         cause = cause.arg(isNumber ? QString::number(port) : text);
-    return {cause, ChooseInPortWindow};
+    return {cause, advice.choosePort()};
 }
 
 bool HasUsbPort(const QList<SerialPortEntry> &ports)
@@ -39,7 +36,7 @@ bool HasUsbPort(const QList<SerialPortEntry> &ports)
     return std::any_of(ports.begin(), ports.end(), [](const SerialPortEntry &port) { return port.isUsb(); });
 }
 
-QStringList Missing(const PortOpenFacts &facts, const QString &device, const QString &port)
+QStringList Missing(const PortOpenFacts &facts, const QString &device, const QString &port, const PortAdvice &advice)
 {
     QStringList lines{
         QStringLiteral("%1 does not exist: no cable is plugged in there, or the system has given the cable "
@@ -51,9 +48,7 @@ QStringList Missing(const PortOpenFacts &facts, const QString &device, const QSt
         lines << QStringLiteral("Serial ports found now:");
         for (const SerialPortEntry &entry : facts.ports)
             lines << QStringLiteral("  ") + PortDisplayText(entry);
-        lines << (port.isEmpty() ? GiveDevice
-                                 : QStringLiteral("To use one of them, choose it for port %1 in Transfer > Comm Port.")
-                                       .arg(port));
+        lines << (port.isEmpty() ? advice.nameAnotherDevice() : advice.useFoundPort(port));
     }
     if (facts.system == HostSystem::Linux && facts.runningPrograms.contains(QStringLiteral("brltty")) &&
         !HasUsbPort(facts.ports)) {
@@ -129,26 +124,24 @@ QString ErrorInWords(QSerialPort::SerialPortError error)
 
 } // namespace
 
-QStringList DiagnosePortOpenFailure(const PortOpenFacts &facts)
+QStringList DiagnosePortOpenFailure(const PortOpenFacts &facts, const PortAdvice &advice)
 {
     if (facts.device.isEmpty())
-        return BadPortText(facts.portText);
+        return BadPortText(facts.portText, advice);
 
     const QString device = QDir::toNativeSeparators(facts.device);
     const QString port = facts.portText.trimmed();
     QStringList lines;
     if (!port.isEmpty())
         lines << QStringLiteral("Port %1 stands for %2.").arg(port, device);
-    const QString chooseCable =
-        port.isEmpty() ? GiveDevice
-                       : QStringLiteral("Choose the cable's device for port %1 in Transfer > Comm Port.").arg(port);
+    const QString chooseCable = port.isEmpty() ? advice.nameAnotherDevice() : advice.chooseCableForPort(port);
 
     if (facts.fileKind == DeviceFileKind::Folder)
         return lines << QStringLiteral("%1 is a folder, not a serial line.").arg(device) << chooseCable;
     if (facts.fileKind == DeviceFileKind::PlainFile)
         return lines << QStringLiteral("%1 is a plain file, not a serial line.").arg(device) << chooseCable;
     if (facts.fileKind == DeviceFileKind::Missing || facts.error == QSerialPort::DeviceNotFoundError)
-        return lines << Missing(facts, device, port);
+        return lines << Missing(facts, device, port, advice);
     if (facts.lockOwner)
         return lines << InUse(facts, device);
     if (facts.error == QSerialPort::PermissionError) {
@@ -161,13 +154,14 @@ QStringList DiagnosePortOpenFailure(const PortOpenFacts &facts)
 }
 
 QStringList DescribePortOpenFailure(const QString &portText, QSerialPort::SerialPortError error,
-                                    const PortCatalog &catalog)
+                                    const PortCatalog &catalog, const PortAdvice &advice)
 {
-    return DiagnosePortOpenFailure(GatherPortOpenFacts(portText, SerialDeviceForPort(portText), error, catalog));
+    return DiagnosePortOpenFailure(GatherPortOpenFacts(portText, SerialDeviceForPort(portText), error, catalog),
+                                   advice);
 }
 
 QStringList DescribeDeviceOpenFailure(const QString &device, QSerialPort::SerialPortError error,
-                                      const PortCatalog &catalog)
+                                      const PortCatalog &catalog, const PortAdvice &advice)
 {
-    return DiagnosePortOpenFailure(GatherPortOpenFacts(QString(), device, error, catalog));
+    return DiagnosePortOpenFailure(GatherPortOpenFacts(QString(), device, error, catalog), advice);
 }

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "PortCatalog.h"
+#include "PortMenuAdvice.h"
 #include "PortOpenDiagnosis.h"
 #include "RadioPort.h"
 #include "SerialLink.h"
@@ -19,6 +20,6 @@ void ShowPortOpenError(Dialogs &dialogs, const QString &portText, QSerialPort::S
 {
     MessageBoxRequest request;
     request.text = QStringLiteral("Error Opening Com Port");
-    request.details = DescribePortOpenFailure(portText, error, portCatalog()).join(u'\n');
+    request.details = DescribePortOpenFailure(portText, error, portCatalog(), PortMenuAdvice()).join(u'\n');
     dialogs.messageBox(request);
 }

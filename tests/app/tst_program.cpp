@@ -12,9 +12,12 @@ private slots:
     void initTestCase();
     void runsPastTheSplash();
     void secondInstanceEndsSilently();
+    void unknownOptionGivesUsage_data();
+    void unknownOptionGivesUsage();
     void cleanupTestCase();
 
 private:
+    QProcessEnvironment environment() const;
     void start(QProcess &program);
 
     QTemporaryDir m_config;
@@ -28,14 +31,19 @@ void TestProgram::initTestCase()
     QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-void TestProgram::start(QProcess &program)
+QProcessEnvironment TestProgram::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.*=false"));
-    program.setProcessEnvironment(environment);
+    return environment;
+}
+
+void TestProgram::start(QProcess &program)
+{
+    program.setProcessEnvironment(environment());
     program.start(QStringLiteral(KLV480_PROGRAM), QStringList());
     QVERIFY(program.waitForStarted());
 }
@@ -63,6 +71,39 @@ void TestProgram::secondInstanceEndsSilently()
     QCOMPARE(second.readAllStandardOutput(), QByteArray());
     QCOMPARE(second.readAllStandardError(), QByteArray());
     QCOMPARE(m_first.state(), QProcess::Running);
+}
+
+void TestProgram::unknownOptionGivesUsage_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::newRow("no display") << false;
+    QTest::newRow("offscreen") << true;
+}
+
+// Refused before anything needs a display: without one Qt would abort, with
+// one the program would open its window as if the option were not there.
+void TestProgram::unknownOptionGivesUsage()
+{
+    QFETCH(bool, display);
+    QProcessEnvironment without = environment();
+    if (!display) {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            without.remove(QString::fromLatin1(name));
+    }
+    QProcess program;
+    program.setProcessEnvironment(without);
+    program.start(QStringLiteral(KLV480_PROGRAM), {QStringLiteral("--bogus")});
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program ran on past the unknown option");
+    }
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    const QString refusal = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(refusal.startsWith(QStringLiteral("klv480: unknown option \"--bogus\"\nUsage: klv480 [OPTION]\n")),
+             qPrintable(refusal));
 }
 
 void TestProgram::cleanupTestCase()

@@ -1,12 +1,23 @@
+#include "BandPlan.h"
 #include "CliProcess.h"
+#include "DataFileInput.h"
 #include "ExitStatus.h"
+#include "ImageDiff.h"
 #include "PortCatalog.h"
 #include "PortChoice.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,6 +34,35 @@ private:
 SerialPortEntry UsbAdapter(const QString &device)
 {
     return {device, QStringLiteral("USB-Serial Controller"), QStringLiteral("Prolific"), QString(), 0x067b, 0x2303};
+}
+
+#ifdef Q_OS_UNIX
+// A socket file at `path`, left behind once its descriptor is closed.
+bool BindSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::copy(name.cbegin(), name.cend(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound;
+}
+#endif
+
+// A data file's bytes as Open takes them in, the band named by byte 1.
+LoadedImage Opened(const QByteArray &bytes)
+{
+    LoadedImage loaded;
+    std::copy(bytes.cbegin(), bytes.cend(), loaded.image.begin());
+    SetBandVariables(loaded.band, DefaultBand);
+    loaded.band.FreqBand = DefaultBand;
+    BandFromOpenedImage(loaded.image, loaded.band);
+    return loaded;
 }
 
 const SerialPortEntry BuiltIn{QStringLiteral("/dev/ttyS0"), QString(), QString(), QString(), std::nullopt,
@@ -43,11 +83,18 @@ private slots:
     void dumpShowsTheDiagnosticRows();
     void diff_data();
     void diff();
+    void diffNamesTheFieldOfEachByte_data();
+    void diffNamesTheFieldOfEachByte();
+    void everyBitBelongsToOneField();
 
     void refusals_data();
     void refusals();
+    void pathsThatAreNoFile_data();
+    void pathsThatAreNoFile();
     void unreadableFileForAnOrdinaryUser();
     void longFileOpensWithANote();
+    void portAdviceNamesTheOptions_data();
+    void portAdviceNamesTheOptions();
 
     void deviceAuto_data();
     void deviceAuto();
@@ -145,6 +192,75 @@ void TestCliFiles::diff()
         QVERIFY(shown.isEmpty());
 }
 
+void TestCliFiles::diffNamesTheFieldOfEachByte_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("line"); // empty: no difference shown
+
+    QTest::newRow("0 reserved") << 1 << 0 << 0x21 << "byte 0: 00 -> 21";
+    QTest::newRow("1 band") << 1 << 1 << 0x84 << "band: VHF 150-174, IF +45 MHz -> UHF 405-425, IF +45 MHz";
+    QTest::newRow("1 no band") << 3 << 1 << 0x01
+                               << "band: UHF 450-470, IF -45 MHz -> none (byte 1 = 01), IF -45 MHz";
+    // Band 1 takes each channel's step from its offset bit, the others from byte 2.
+    QTest::newRow("2 divider, band 1") << 1 << 2 << 8 << "reference divider high byte: 10 -> 8";
+    QTest::newRow("2 divider, band 3") << 3 << 2 << 8
+                                       << "reference divider high byte: 4 (channel step 12.5 kHz) -> "
+                                          "8 (channel step 6.25 kHz)";
+    QTest::newRow("2 no step") << 3 << 2 << 0 << "reference divider high byte: 4 (channel step 12.5 kHz) -> "
+                                                 "0 (no channel step)";
+    // Byte 3 plays no part in any channel step.
+    QTest::newRow("3 divider low byte") << 3 << 3 << 1 << "reference divider low byte: 0 -> 1";
+    QTest::newRow("4 scan speed") << 1 << 4 << 7 << "scan speed: 50mS -> 70mS";
+    QTest::newRow("5 CTCSS dwell") << 1 << 5 << 26 << "CTCSS dwell time: 250mS -> 260mS";
+    QTest::newRow("6 DCS dwell") << 1 << 6 << 35 << "DCS dwell time: 340mS -> 350mS";
+    QTest::newRow("7 channel count") << 1 << 7 << 4 << "channel count: 16 -> 4";
+    QTest::newRow("8 reserved") << 1 << 8 << 0xAB << "byte 8: 00 -> AB";
+    QTest::newRow("15 reserved") << 1 << 15 << 0x01 << "byte 15: 00 -> 01";
+    // N = 0x99A2 = 39330: 39330 * 5 kHz - 45 MHz.
+    QTest::newRow("16 frequency high byte") << 1 << 16 << 0x99 << "channel 1 frequency: 160.61000 -> 151.65000";
+    QTest::newRow("17 frequency low byte") << 1 << 17 << 0x52 << "channel 1 frequency: 160.61000 -> 160.21000";
+    QTest::newRow("18 bit 0") << 1 << 18 << 0x00 << "channel 1 in use: yes -> no";
+    QTest::newRow("18 bits 1 to 3") << 1 << 18 << 0x03 << "channel 1 squelch type: Carrier -> CTCSS";
+    QTest::newRow("18 bit 4") << 1 << 18 << 0x11 << "channel 1 VHF offset: off -> on";
+    QTest::newRow("18 bits 5 to 7") << 1 << 18 << 0x21 << "channel 1 unused flag bits: 00 -> 20";
+    QTest::newRow("19 code") << 1 << 19 << 5 << "channel 1 code: ---- (00) -> ---- (05)";
+    QTest::newRow("22 channel 2 flags") << 1 << 22 << 0x0F << "channel 2 squelch type: Carrier -> INV DCS";
+    QTest::newRow("76 channel 16 frequency") << 1 << 76 << 0x99 << "channel 16 frequency: 160.61000 -> 151.65000";
+    QTest::newRow("79 channel 16 code") << 1 << 79 << 5 << "channel 16 code: ---- (00) -> ---- (05)";
+    QTest::newRow("80 reserved") << 1 << 80 << 0x01 << "byte 80: 00 -> 01";
+    QTest::newRow("111 reserved") << 1 << 111 << 0x01 << "byte 111: 00 -> 01";
+    QTest::newRow("112 name") << 1 << 112 << int('X') << "radio name: \"TORVALE COMMS  \" -> \"XORVALE COMMS  \"";
+    QTest::newRow("126 name") << 1 << 126 << int('Z') << "radio name: \"TORVALE COMMS  \" -> \"TORVALE COMMS Z\"";
+    QTest::newRow("127 checksum") << 1 << 127 << 0x55 << QString();
+}
+
+void TestCliFiles::diffNamesTheFieldOfEachByte()
+{
+    QFETCH(int, band);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    QFETCH(QString, line);
+    const QStringList lines = ImageDifferences(Opened(DataFileBytes(band)),
+                                               Opened(DataFileBytes(band, {{byte, quint8(value)}})));
+    QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{line});
+}
+
+// Each bit of bytes 0 to 126 shows as a difference of exactly one field.
+void TestCliFiles::everyBitBelongsToOneField()
+{
+    const QByteArray band3 = DataFileBytes(3);
+    for (int byte = 0; byte < ImageOffset::Checksum; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const quint8 flipped = quint8(band3[byte]) ^ quint8(1U << bit);
+            const QStringList lines = ImageDifferences(Opened(band3), Opened(DataFileBytes(3, {{byte, flipped}})));
+            QVERIFY2(lines.size() == 1,
+                     qPrintable(QStringLiteral("byte %1 bit %2: %3").arg(byte).arg(bit).arg(lines.join(u'|'))));
+        }
+    }
+}
+
 void TestCliFiles::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments"); // "@" stands for the test's folder
@@ -167,7 +283,8 @@ void TestCliFiles::refusals_data()
     QTest::newRow("port and device") << QStringList{"verify", "@/good.K48", "--port", "1", "--device", "/dev/x"}
                                      << wrongUse << "Give either --port or --device, not both.";
     QTest::newRow("no such file") << QStringList{"info", "@/none.K48"} << wrongUse << "File Not Found!";
-    QTest::newRow("a folder") << QStringList{"dump", "@/folder.K48"} << wrongUse << "folder.K48 is a folder.";
+    QTest::newRow("a folder") << QStringList{"dump", "@/folder.K48"} << wrongUse
+                              << "The file @/folder.K48 could not be opened.\n@/folder.K48 is a folder, not a file.";
     QTest::newRow("wrong extension") << QStringList{"info", "@/good.bin"} << wrongUse << "Wrong File Type!";
     QTest::newRow("empty") << QStringList{"write", "--yes", "@/empty.K48"} << wrongUse
                            << "The file holds 0 bytes; a KLV-480 data file holds 128.";
@@ -209,6 +326,49 @@ void TestCliFiles::refusals()
     QCOMPARE(entries, (QStringList{"empty.K48", "folder.K48", "good.K48", "good.bin", "short.K48"}));
 }
 
+void TestCliFiles::pathsThatAreNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what"); // as the refusal names it
+    QTest::newRow("a folder") << "folder" << "a folder";
+    QTest::newRow("a device") << "device" << "a device";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO") << "fifo" << "a FIFO (named pipe)";
+    QTest::newRow("a socket") << "socket" << "a socket";
+#endif
+}
+
+// Given as a data file or as a channel list, a path that is there but is no
+// file is named for what it is; a FIFO is not opened, which would wait for a
+// writer.
+void TestCliFiles::pathsThatAreNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QString target = path("radio.K48");
+    if (kind == u"folder")
+        QVERIFY(QDir(folder()).mkdir("radio.K48"));
+    else if (kind == u"device")
+        target = QStringLiteral("/dev/null");
+#ifdef Q_OS_UNIX
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    else
+        QVERIFY(BindSocket(target));
+#endif
+
+    const QString refusal = QStringLiteral("The file %1 could not be opened.\n%1 is %2, not a file.\n")
+                                .arg(QDir::toNativeSeparators(target), what);
+    for (const QStringList &arguments :
+         {QStringList{"info", target}, QStringList{"import-csv", target, "--band", "1", "-o", path("out.K48")}}) {
+        const CliResult result = cli(arguments);
+        QCOMPARE(result.status, int(ExitStatus::WrongUse));
+        QCOMPARE(result.err, refusal);
+        QCOMPARE(result.out, QString());
+    }
+    QVERIFY(!QFileInfo::exists(path("out.K48")));
+}
+
 void TestCliFiles::unreadableFileForAnOrdinaryUser()
 {
 #ifdef KLV480_SANITIZED
@@ -233,6 +393,45 @@ void TestCliFiles::longFileOpensWithANote()
     QCOMPARE(result.status, 0);
     QVERIFY(result.out.startsWith("Band:             800  806-824, IF +45 MHz\n"));
     QVERIFY2(result.err.contains("holds 300 bytes; bytes 0 to 127 are the radio's memory"), qPrintable(result.err));
+}
+
+void TestCliFiles::portAdviceNamesTheOptions_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("options"); // "@" stands for a folder
+    QTest::addColumn<QString>("details");     // after "Error Opening Com Port"
+    QTest::newRow("stored port no number") << QByteArray("[ComPort]\nPort=x\n") << QStringList{}
+                                           << "The port \"x\" is no number; the ports are numbered 1 to 8.\n"
+                                              "Name the port with --port N (1 to 8), or the cable's device with "
+                                              "--device PATH.\n";
+    QTest::newRow("port bound to a folder")
+        << QByteArray("[ComPort]\nDevice2=@\n") << QStringList{"--port", "2"}
+        << "Port 2 stands for @.\n@ is a folder, not a serial line.\n"
+           "Name the cable's device with --device PATH instead of port 2 (klv480-cli ports lists them).\n";
+    QTest::newRow("device a folder") << QByteArray() << QStringList{"--device", "@"}
+                                     << "@ is a folder, not a serial line.\n"
+                                        "Name the cable's device instead (klv480-cli ports lists them).\n";
+}
+
+// The command line's advice names its options, never the window program's menu.
+void TestCliFiles::portAdviceNamesTheOptions()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, options);
+    QFETCH(QString, details);
+    QVERIFY(QDir(folder()).mkdir("cable"));
+    const QString cable = path("cable");
+    settings.replace('@', cable.toUtf8());
+    options.replaceInStrings(QStringLiteral("@"), cable);
+    details.replace(u'@', QDir::toNativeSeparators(cable));
+    QVERIFY(QDir(configHome()).mkpath("KLV480"));
+    QVERIFY(WriteBytes(QDir(configHome()).filePath("KLV480/KLV480.conf"), settings));
+    QVERIFY(WriteBytes(path("good.K48"), DataFileBytes(1)));
+
+    const CliResult result = cli(QStringList{"verify", path("good.K48")} + options);
+
+    QCOMPARE(result.status, int(ExitStatus::PortNotOpened));
+    QCOMPARE(result.err, QStringLiteral("Error Opening Com Port\n") + details);
 }
 
 void TestCliFiles::deviceAuto_data()

@@ -43,6 +43,8 @@ private slots:
     void exchangeFailures();
     void writeVerify_data();
     void writeVerify();
+    void onlyReadStoresTheBand_data();
+    void onlyReadStoresTheBand();
     void repeatWritesAFleetAndLogsIt();
     void storedPortLeadsToTheDevice();
     void interruptClosesThePortAndWritesNothing();
@@ -177,6 +179,39 @@ void TestCliRadio::writeVerify()
     QTEST(result.status, "status");
     QTEST(result.out, "out");
     QCOMPARE(result.err, "Send Data Successful\nReceive Data Successful\n");
+}
+
+void TestCliRadio::onlyReadStoresTheBand_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test's folder
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("read") << QStringList{"read", "-o", "@/back.K48"} << true;
+    QTest::newRow("verify") << QStringList{"verify", "@/fleet.K48"} << false;
+    QTest::newRow("write --verify") << QStringList{"write", "--yes", "--verify", "@/fleet.K48"} << false;
+}
+
+// Read stores the band of the radio, as the window program's Receive does,
+// so that the window program starts on it; a check leaves the settings alone.
+void TestCliRadio::onlyReadStoresTheBand()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, stored);
+    QVERIFY(WriteBytes(path("radio.K48"), WithChecksum(Configuration())));
+    SimulatedRadio radio({"--load", path("radio.K48")});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    const QString settingsFile = QDir(configHome()).filePath("KLV480/KLV480.conf");
+    QVERIFY(QDir(configHome()).mkpath("KLV480"));
+    const QByteArray settings("[FreqBand]\nBand=5\n");
+    QVERIFY(WriteBytes(settingsFile, settings));
+    arguments.replaceInStrings(QStringLiteral("@"), folder());
+
+    const CliResult result = cli(arguments + QStringList{"--device", radio.device()});
+
+    QCOMPARE(result.status, 0);
+    if (stored) // band 2, the radio's
+        QVERIFY2(ReadBytes(settingsFile).contains("Band=2\n"), ReadBytes(settingsFile).constData());
+    else
+        QCOMPARE(ReadBytes(settingsFile), settings);
 }
 
 void TestCliRadio::repeatWritesAFleetAndLogsIt()

@@ -45,6 +45,8 @@ private slots:
     void textBoxesKeepTheirOtherKeys();
     void wheelChangesOnlyAFocusedList_data();
     void wheelChangesOnlyAFocusedList();
+    void wheelGivesNoListTheFocus_data();
+    void wheelGivesNoListTheFocus();
     void helpWithARefusedValueAsksOnce_data();
     void helpWithARefusedValueAsksOnce();
 
@@ -193,6 +195,41 @@ void TestKeyboardAndMouse::wheelChangesOnlyAFocusedList()
     combo->setFocus();
     SendWheel(combo, notch);
     QCOMPARE(combo->currentIndex(), shown - notch);
+}
+
+void TestKeyboardAndMouse::wheelGivesNoListTheFocus_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("system data") << "SysData";
+    QTest::newRow("channel data") << "ChanData";
+    QTest::newRow("port window") << "Com";
+}
+
+// A real wheel turn gives the focus to the widget under the pointer whose
+// policy holds all of Qt::WheelFocus, and a list with the focus takes the
+// turn. No list may hold it: the wheel would change any list it passes over.
+// Click and Tab still give a list the focus.
+void TestKeyboardAndMouse::wheelGivesNoListTheFocus()
+{
+    QFETCH(QString, window);
+    AppContext &context = m_fixture->main.context();
+    QWidget *form = nullptr;
+    if (window == u"SysData") {
+        form = ShowSysData(context);
+    } else if (window == u"ChanData") {
+        form = ShowChanData(context);
+    } else {
+        m_fixture->menuItem(QStringLiteral("mnuCommport"))->trigger();
+        form = m_fixture->main.childWindows().window(QStringLiteral("Com"));
+    }
+    QVERIFY(form);
+    const QList<QComboBox *> lists = form->findChildren<QComboBox *>();
+    QVERIFY(!lists.isEmpty());
+    for (const QComboBox *list : lists) {
+        const Qt::FocusPolicy policy = list->focusPolicy();
+        QVERIFY2((policy & Qt::WheelFocus) != Qt::WheelFocus, qPrintable(list->objectName()));
+        QVERIFY2((policy & Qt::StrongFocus) == Qt::StrongFocus, qPrintable(list->objectName()));
+    }
 }
 
 void TestKeyboardAndMouse::helpWithARefusedValueAsksOnce_data()

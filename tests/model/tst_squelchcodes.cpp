@@ -14,6 +14,8 @@ private slots:
     void typeIntoFlags();
     void codeKeptAcrossTypeChange_data();
     void codeKeptAcrossTypeChange();
+    void storedTexts_data();
+    void storedTexts();
 };
 
 void TestSquelchCodes::tables()
@@ -101,6 +103,29 @@ void TestSquelchCodes::codeKeptAcrossTypeChange()
     QFETCH(int, newType);
     QFETCH(int, position);
     QCOMPARE(CodePositionAfterTypeChange(remembered, newType), position);
+}
+
+void TestSquelchCodes::storedTexts_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("codeIndex");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("carrier") << 0x01 << 0 << "Carrier" << "----";
+    QTest::newRow("carrier with a stale code") << 0x01 << 9 << "Carrier" << "----";
+    QTest::newRow("CTCSS, last tone") << 0x03 << 38 << "CTCSS" << "250.3";
+    QTest::newRow("CTCSS past the tones") << 0x03 << 39 << "CTCSS" << "#39";
+    QTest::newRow("stored 2 reads DCS") << 0x05 << 0 << "DCS" << "023";
+    QTest::newRow("INV DCS, last code") << 0x0F << 82 << "INV DCS" << "754";
+    QTest::newRow("stored 6, no list") << 0x0D << 3 << "Type 6" << "#3";
+}
+
+void TestSquelchCodes::storedTexts()
+{
+    QFETCH(int, flags);
+    QFETCH(int, codeIndex);
+    QTEST(SquelchTypeText(quint8(flags)), "type");
+    QTEST(CodeText(quint8(flags), quint8(codeIndex)), "code");
 }
 
 QTEST_GUILESS_MAIN(TestSquelchCodes)

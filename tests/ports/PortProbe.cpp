@@ -1,6 +1,7 @@
 // Opens a device as port 1 the way the program does and, when it does not
 // open, prints "Error Opening Com Port" and the lines that explain why: what
 // a user meets, run as that user.
+#include "MarkedPortAdvice.h"
 #include "PortCatalog.h"
 #include "PortOpenDiagnosis.h"
 #include "modRegistry.h"
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     std::puts("Error Opening Com Port");
-    for (const QString &line : DescribePortOpenFailure(QStringLiteral("1"), port.error(), portCatalog()))
+    for (const QString &line : DescribePortOpenFailure(QStringLiteral("1"), port.error(), portCatalog(), MarkedPortAdvice()))
         std::puts(qPrintable(line));
     return 1;
 }

@@ -1,3 +1,4 @@
+#include "MarkedPortAdvice.h"
 #include "PortOpenDiagnosis.h"
 #include "PortOpenFacts.h"
 #include "PortCatalog.h"
@@ -76,8 +77,15 @@ void TestPortDiagnosis::causes_data()
         << With(missing, [](PortOpenFacts &f) { f.ports = {UsbCable("/dev/ttyACM0"), BuiltIn("/dev/ttyS0")}; })
         << QStringList{"/dev/ttyUSB0 does not exist", "Serial ports found now:",
                        "  USB-Serial Controller, Prolific (/dev/ttyACM0)\n  /dev/ttyS0\n",
-                       "choose it for port 1 in Transfer > Comm Port"}
-        << QStringList{"brltty", "No serial port"};
+                       "[use a port found for port 1]"}
+        << QStringList{"brltty", "No serial port", "[name another device]"};
+    QTest::newRow("missing device named directly, ports listed")
+        << With(missing, [](PortOpenFacts &f) {
+               f.portText.clear();
+               f.ports = {UsbCable("/dev/ttyACM0")};
+           })
+        << QStringList{"/dev/ttyUSB0 does not exist", "(/dev/ttyACM0)\n[name another device]\n"}
+        << QStringList{"stands for", "[use a port found"};
     QTest::newRow("missing, none found")
         << missing << QStringList{"/dev/ttyUSB0 does not exist", "No serial port is found on this computer"}
         << QStringList{"Serial ports found now", "brltty"};
@@ -135,6 +143,16 @@ void TestPortDiagnosis::causes_data()
     QTest::newRow("in use, owner unknown")
         << busy << QStringList{"/dev/ttyUSB0 is in use by another program"}
         << QStringList{"usermod", "ModemManager"};
+    // A live lock holder refuses the open before the device is tried, so it
+    // is named whatever error the open reported.
+    QTest::newRow("in use by a known program, another error")
+        << With(Facts(QSerialPort::OpenError, DeviceFileKind::Device),
+                [](PortOpenFacts &f) { f.lockOwner = LockOwner{4711, "minicom"}; })
+        << QStringList{"/dev/ttyUSB0 is in use by minicom (process 4711)", "close that program"}
+        << QStringList{"did not open as a serial line", "[choose the cable"};
+    QTest::newRow("in use by a known program, the permissions refusing too")
+        << With(refused, [](PortOpenFacts &f) { f.lockOwner = LockOwner{4711, "minicom"}; })
+        << QStringList{"/dev/ttyUSB0 is in use by minicom (process 4711)"} << QStringList{"usermod", "may not open"};
     QTest::newRow("in use, ModemManager probing a ttyACM")
         << With(busy, [](PortOpenFacts &f) {
                f.device = "/dev/ttyACM0";
@@ -153,21 +171,26 @@ void TestPortDiagnosis::causes_data()
 
     QTest::newRow("a folder") << Facts(QSerialPort::OpenError, DeviceFileKind::Folder)
                               << QStringList{"/dev/ttyUSB0 is a folder, not a serial line",
-                                             "Choose the cable's device for port 1"}
+                                             "[choose the cable for port 1]"}
                               << QStringList{"does not exist"};
+    QTest::newRow("a folder named directly")
+        << With(Facts(QSerialPort::OpenError, DeviceFileKind::Folder), [](PortOpenFacts &f) { f.portText.clear(); })
+        << QStringList{"/dev/ttyUSB0 is a folder, not a serial line.\n[name another device]"}
+        << QStringList{"stands for", "[choose the cable"};
     QTest::newRow("a plain file") << Facts(QSerialPort::UnsupportedOperationError, DeviceFileKind::PlainFile)
                                   << QStringList{"/dev/ttyUSB0 is a plain file, not a serial line"}
                                   << QStringList{"folder"};
     QTest::newRow("a device that is no serial line")
         << Facts(QSerialPort::UnsupportedOperationError, DeviceFileKind::Device)
-        << QStringList{"/dev/ttyUSB0 did not open as a serial line: it does not take serial line settings"}
+        << QStringList{"/dev/ttyUSB0 did not open as a serial line: it does not take serial line settings",
+                       "[choose the cable for port 1]"}
         << QStringList{"is in use"};
 
     PortOpenFacts noPort;
     noPort.portText = "x";
     QTest::newRow("port text no number")
         << noPort << QStringList{"The port \"x\" is no number; the ports are numbered 1 to 8",
-                                 "Choose the port in Transfer > Comm Port"}
+                                 "[choose a port]"}
         << QStringList{"stands for"};
     noPort.portText = " 9 ";
     QTest::newRow("port number beyond the list")
@@ -181,7 +204,7 @@ void TestPortDiagnosis::causes()
     QFETCH(PortOpenFacts, facts);
     QFETCH(QStringList, said);
     QFETCH(QStringList, notSaid);
-    const QString text = Joined(DiagnosePortOpenFailure(facts)) + u'\n';
+    const QString text = Joined(DiagnosePortOpenFailure(facts, MarkedPortAdvice())) + u'\n';
     for (const QString &part : said)
         QVERIFY2(text.contains(part), qPrintable(QStringLiteral("\"%1\" missing from:\n%2").arg(part, text)));
     for (const QString &part : notSaid)
@@ -193,7 +216,7 @@ void TestPortDiagnosis::everyDiagnosisNamesTheDeviceFirst()
     PortOpenFacts facts = Facts(QSerialPort::PermissionError, DeviceFileKind::Device);
     facts.portText = QStringLiteral(" 4 ");
     facts.device = QStringLiteral("/dev/serial/by-id/usb-Prolific Ünïcode-if00");
-    const QStringList lines = DiagnosePortOpenFailure(facts);
+    const QStringList lines = DiagnosePortOpenFailure(facts, MarkedPortAdvice());
     QCOMPARE(lines.value(0), QStringLiteral("Port 4 stands for /dev/serial/by-id/usb-Prolific Ünïcode-if00."));
 }
 
@@ -209,12 +232,13 @@ void TestPortDiagnosis::describesThisComputer()
     const QString folder = QDir::tempPath();
     ClearSettings();
     modRegistry::SaveSetting(QStringLiteral("ComPort"), QStringLiteral("Device2"), folder);
-    QVERIFY(Joined(DescribePortOpenFailure(QStringLiteral("2"), QSerialPort::OpenError, none))
+    QVERIFY(Joined(DescribePortOpenFailure(QStringLiteral("2"), QSerialPort::OpenError, none, MarkedPortAdvice()))
                 .contains(QDir::toNativeSeparators(folder) + QStringLiteral(" is a folder")));
 
     const QString gone = folder + QStringLiteral("/klv480-no-such-device");
     modRegistry::SaveSetting(QStringLiteral("ComPort"), QStringLiteral("Device2"), gone);
-    const QString text = Joined(DescribePortOpenFailure(QStringLiteral("2"), QSerialPort::DeviceNotFoundError, none));
+    const QString text =
+        Joined(DescribePortOpenFailure(QStringLiteral("2"), QSerialPort::DeviceNotFoundError, none, MarkedPortAdvice()));
     QVERIFY2(text.contains(QStringLiteral("does not exist")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("No serial port is found")));
 }

@@ -28,6 +28,7 @@ private slots:
     void portDevice_data();
     void portDevice();
     void storeOnFullDiskKeepsOldFile();
+    void rewriteLooksNewerThanTheFileItReplaces();
     void storingStoredValueLeavesFile_data();
     void storingStoredValueLeavesFile();
 };
@@ -165,6 +166,34 @@ void TestRegistry::storeOnFullDiskKeepsOldFile()
     LoadSettings(pub);
     QCOMPARE(pub.Band.FreqBand, 3);
     QCOMPARE(pub.ComPortText, "2");
+}
+
+// QSettings takes a file of the size and modification time it has read for
+// the file it has read. A rewrite of the same size must therefore never
+// carry the old file's time: not when written within the same millisecond,
+// nor when the old file's time lies ahead of the clock, as here.
+void TestRegistry::rewriteLooksNewerThanTheFileItReplaces()
+{
+    modRegistry::SaveBand(3);
+    const QString path = QSettings("KLV480", "KLV480").fileName();
+    const QDateTime ahead = QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch()).addDays(1);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+    const QSettings reader("KLV480", "KLV480");
+    QCOMPARE(reader.value("FreqBand/Band").toString(), "3");
+    const qint64 size = QFileInfo(path).size();
+
+    modRegistry::SaveBand(4);
+
+    QCOMPARE(QFileInfo(path).size(), size);
+    const QDateTime rewritten = QFileInfo(path).lastModified();
+    QVERIFY2(rewritten > ahead, qPrintable(rewritten.toString(Qt::ISODateWithMs)));
+    modPublics pub;
+    LoadSettings(pub);
+    QCOMPARE(pub.Band.FreqBand, 4);
 }
 
 void TestRegistry::storingStoredValueLeavesFile_data()

@@ -1,10 +1,13 @@
 #include "DefaultImage.h"
 #include "ImageAsBytes.h"
+#include "RadioExchange.h"
+#include "ReceiveExchange.h"
 #include "ReceiveFromRadio.h"
 #include "ScriptedLink.h"
 #include "SimulatedRadio.h"
 #include "TestSettings.h"
 #include "TransferFixture.h"
+#include "WindowTransferSink.h"
 #include "modRegistry.h"
 
 #include <QFile>
@@ -88,6 +91,7 @@ private slots:
     void exchange_data();
     void exchange();
     void successKeepsDataSavedAsItWas();
+    void receiveForACheckStoresNoBand();
     void radioHangsUpDuringTheData();
     void echoAsTheTimeOutElapses();
     void staleBytesOnTheLineAreDropped();
@@ -234,6 +238,31 @@ void TestReceiveFromRadio::successKeepsDataSavedAsItWas()
 
     QCOMPARE(fixture.messages(), (QStringList{Prompt, Success}));
     QVERIFY(fixture.shell.pub.DataSaved);
+}
+
+// A receive that only compares the radio with a file identifies the band as
+// any receive does, but leaves the stored one as it was.
+void TestReceiveFromRadio::receiveForACheckStoresNoBand()
+{
+    QTemporaryDir folder;
+    const QString memoryFile = folder.filePath(QStringLiteral("radio.K48"));
+    QVERIFY(WriteFile(memoryFile, MemoryOfBand(3)));
+    SimulatedRadio radio({"--load", memoryFile});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    TransferFixture fixture;
+    fixture.usePortDevice(radio.device());
+    modPublics &pub = fixture.shell.pub;
+    PrepareProgram(pub);
+    modRegistry::SaveBand(5);
+    WindowTransferSink sink(fixture.transfer.app.dialogs, fixture.transfer.app.children);
+    RadioExchange check{pub, fixture.link, fixture.Timer1, sink};
+    check.storesBand = false;
+
+    QVERIFY(ReceiveExchange(check) == TransferOutcome::Done);
+
+    QCOMPARE(fixture.messages(), (QStringList{Prompt, Success}));
+    QCOMPARE(int(pub.Band.FreqBand), 3);
+    QCOMPARE(StoredBand(), QStringLiteral("5"));
 }
 
 void TestReceiveFromRadio::radioHangsUpDuringTheData()
