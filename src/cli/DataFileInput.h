@@ -1,21 +1,12 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "RadioImage.h"
+#include "LoadedImage.h"
 
 #include <QString>
 
 #include <optional>
 
 class Console;
-
-// A data file as the window program's Open takes it in: the image, and the
-// band it names (the stored band where byte 1 names none).
-struct LoadedImage
-{
-    ImageBytes image{};
-    BandState band;
-};
 
 // Opens a data file with the window program's checks and words ("File Not
 // Found!", "Wrong File Type!", a file too short to hold the radio's memory),

@@ -17,6 +17,7 @@
 class FleetObserver;
 class QEventLoop;
 class SerialLink;
+struct RadioExchange;
 
 // One run of programming a fleet with one image: each radio's old setup read
 // (and kept in the history), the image written, read back and compared.

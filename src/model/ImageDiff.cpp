@@ -1,8 +1,8 @@
 #include "ImageDiff.h"
 
-#include "DataFileInput.h"
 #include "HexDump.h"
 #include "ImageFields.h"
+#include "LoadedImage.h"
 
 namespace {
 
