@@ -33,7 +33,8 @@ QList<QCommandLineOption> WriteOptions()
                                                  "number and the result, then ask for the next one (Enter to "
                                                  "write, q to stop); a summary ends the run."))
             << QCommandLineOption(QStringLiteral("log"),
-                                  QStringLiteral("Append each radio's line (and the summary) to LOG."),
+                                  QStringLiteral("Append each radio's line (and the summary) to LOG, a line at a "
+                                                 "time, so that several runs can share one LOG."),
                                   QStringLiteral("LOG"));
     return options;
 }
