@@ -4,6 +4,7 @@
 #include "CommandTable.h"
 #include "Console.h"
 #include "ExitStatus.h"
+#include "InterruptWatch.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,14 +59,19 @@ QString GeneralHelp()
           << QStringLiteral("--device PATH (or auto); without either they use the stored port. \"%1 COMMAND")
                  .arg(Program)
           << QStringLiteral("--help\" describes a command. Messages go to standard error, data to standard output.")
+          << QStringLiteral("-o and --log write straight into a device or FIFO (/dev/null, a named pipe with its")
+          << QStringLiteral("reader running) and replace only a regular file; a log is appended to, so several runs")
+          << QStringLiteral("can share one. No output may be a file that the command reads.")
           << QString() << QStringLiteral("Exit status:")
           << QStringLiteral("  0  done (diff, verify: no difference)") << QStringLiteral("  1  differences found")
-          << QStringLiteral("  2  wrong use, a file that cannot be read or written or is not a data file, or a")
-          << QStringLiteral("     channel list of which nothing can be imported")
+          << QStringLiteral("  2  wrong use, a file that cannot be read or written or is not a data file, a")
+          << QStringLiteral("     channel list of which nothing can be imported, or standard output that cannot")
+          << QStringLiteral("     be written (a full disk, a closed pipe)")
           << QStringLiteral("  3  the port cannot be opened")
           << QStringLiteral("  4  the radio did not answer as the exchange requires (time-out, wrong answer, broken "
                             "line)")
-          << QStringLiteral("  5  checksum error") << QStringLiteral("  130  interrupted (Ctrl+C)");
+          << QStringLiteral("  5  checksum error") << QStringLiteral("  129  hung up (SIGHUP: the terminal closed)")
+          << QStringLiteral("  130  interrupted (Ctrl+C)") << QStringLiteral("  143  terminated (SIGTERM)");
     return lines.join(u'\n');
 }
 
@@ -122,9 +128,20 @@ int RunCommand(const CliCommand &command, const QStringList &arguments, Console 
     return command.run(run);
 }
 
-} // namespace
+// What the run says as it ends on a signal.
+QString EndMessage(int status)
+{
+    switch (status) {
+    case ExitStatus::HungUp:
+        return QStringLiteral("Hung up");
+    case ExitStatus::Terminated:
+        return QStringLiteral("Terminated");
+    default:
+        return QStringLiteral("Interrupted");
+    }
+}
 
-int RunCommandLine(const QStringList &arguments, Console &console)
+int RunArguments(const QStringList &arguments, Console &console)
 {
     if (arguments.size() < 2)
         return WrongUse(console, QStringLiteral("Which command? %1 reads, writes and verifies radios.").arg(Program));
@@ -145,8 +162,23 @@ int RunCommandLine(const QStringList &arguments, Console &console)
         return WrongUse(console, first.startsWith(u'-') ? QStringLiteral("Unknown option: %1").arg(first)
                                                         : QStringLiteral("Unknown command: %1").arg(first));
     }
-    const int status = RunCommand(*command, arguments.mid(2), console);
-    if (status == ExitStatus::Interrupted)
-        console.err(QStringLiteral("Interrupted"));
+    return RunCommand(*command, arguments.mid(2), console);
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList &arguments, Console &console)
+{
+    const int status = RunArguments(arguments, console);
+    if (InterruptWatch::interrupted()) {
+        console.err(EndMessage(InterruptWatch::endStatus()));
+        return InterruptWatch::endStatus();
+    }
+    // As the standard tools do: output that was lost is no success, and no
+    // mere difference either.
+    if (!console.outputFailure().isEmpty() && (status == ExitStatus::Done || status == ExitStatus::Differences)) {
+        console.err(QStringLiteral("Standard output could not be written: %1").arg(console.outputFailure()));
+        return ExitStatus::WrongUse;
+    }
     return status;
 }

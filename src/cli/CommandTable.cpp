@@ -32,8 +32,18 @@ QList<QCommandLineOption> WriteOptions()
                                   QStringLiteral("Program a fleet: after each radio print a line with the time, its "
                                                  "number and the result, then ask for the next one (Enter to "
                                                  "write, q to stop); a summary ends the run."))
+            << QCommandLineOption(QStringLiteral("hands-free"),
+                                  QStringLiteral("With --repeat: no Enter between radios. The line is asked about "
+                                                 "once a second until a radio answers; it is written (and verified), "
+                                                 "then the run waits until it is taken off the cable before it waits "
+                                                 "for the next one. Ctrl+C ends the run with the summary."))
+            << QCommandLineOption(QStringLiteral("backup"),
+                                  QStringLiteral("Read each radio's own setup into the radio history before it is "
+                                                 "overwritten; a radio whose setup cannot be read or kept is not "
+                                                 "written."))
             << QCommandLineOption(QStringLiteral("log"),
-                                  QStringLiteral("Append each radio's line (and the summary) to LOG."),
+                                  QStringLiteral("Append each radio's line (and the summary) to LOG, a line at a "
+                                                 "time, so that several runs can share one LOG."),
                                   QStringLiteral("LOG"));
     return options;
 }

@@ -2,14 +2,16 @@
 
 #include "TerminalCheck.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-void Put(std::FILE *stream, const QString &text)
+bool Put(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written;
 }
 
 } // namespace
@@ -18,14 +20,24 @@ Console::Console() : m_inputIsTerminal(IsTerminal(stdin)), m_errorIsTerminal(IsT
 
 void Console::out(const QString &line)
 {
-    Put(stdout, line + u'\n');
+    noteOutput(Put(stdout, line + u'\n'));
 }
 
 bool Console::outBytes(const QByteArray &bytes)
 {
     const size_t size = static_cast<size_t>(bytes.size());
     const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
-    return std::fflush(stdout) == 0 && written;
+    const bool delivered = std::fflush(stdout) == 0 && written;
+    noteOutput(delivered);
+    return delivered;
+}
+
+void Console::noteOutput(bool written)
+{
+    // The system's reason, "Broken pipe" or "No space left on device", is
+    // still in errno right after the failed write.
+    if (!written && m_outputFailure.isEmpty())
+        m_outputFailure = QString::fromLocal8Bit(std::strerror(errno));
 }
 
 void Console::err(const QString &line)

@@ -15,6 +15,9 @@ public:
     // Bytes on standard output as they are, such as a file's contents; false
     // when they could not all be written (a closed pipe, a full disk).
     bool outBytes(const QByteArray &bytes);
+    // Why something written to standard output was lost, the first time;
+    // empty while all of it went out.
+    QString outputFailure() const { return m_outputFailure; }
     void err(const QString &line);
     // Text on standard error without an end of line: a question, a bar.
     void errText(const QString &text);
@@ -26,6 +29,9 @@ public:
     bool errorIsTerminal() const { return m_errorIsTerminal; }
 
 private:
+    void noteOutput(bool written);
+
     bool m_inputIsTerminal;
     bool m_errorIsTerminal;
+    QString m_outputFailure;
 };

@@ -2,7 +2,6 @@
 #include "ChannelImportPlan.h"
 #include "ChannelImportReport.h"
 #include "ChannelListFile.h"
-#include "CheckedFileWrite.h"
 #include "CommandRun.h"
 #include "Commands.h"
 #include "Console.h"
@@ -24,17 +23,14 @@ const QString Output = QStringLiteral("output");
 const QString Onto = QStringLiteral("onto");
 const QString Band = QStringLiteral("band");
 
-// The output file of -o, when it is given and can be written.
-std::optional<QString> OutputFile(CommandRun &run)
+// The output of -o, opened before anything is read, when it can be written
+// and is not the file the command reads.
+std::optional<OutputTarget> OutputOf(CommandRun &run, const QString &inputRole, const QString &input)
 {
     const QString path = run.parser.value(Output);
-    if (path.isEmpty()) {
-        run.console.err(QStringLiteral("-o wants a file."));
+    if (!NamesAnotherFile(run.console, QStringLiteral("-o"), path, inputRole, input))
         return std::nullopt;
-    }
-    if (!CanWriteOutputFile(run.console, path))
-        return std::nullopt;
-    return path;
+    return OpenOutputOption(run.console, QStringLiteral("-o"), path, OutputUse::Replace);
 }
 
 // A new image of the band's defaults, as the window program starts on it.
@@ -77,7 +73,8 @@ int RunExportCsv(CommandRun &run)
 {
     Console &console = run.console;
     const bool toFile = run.parser.isSet(Output);
-    const std::optional<QString> output = toFile ? OutputFile(run) : std::nullopt;
+    std::optional<OutputTarget> output =
+        toFile ? OutputOf(run, QStringLiteral("the data file"), run.arguments[0]) : std::nullopt;
     if (toFile && !output)
         return ExitStatus::WrongUse;
     const std::optional<LoadedImage> loaded = LoadDataFile(run.arguments[0], console);
@@ -99,8 +96,8 @@ int RunExportCsv(CommandRun &run)
         console.err(QStringLiteral("The channel list could not be written to standard output."));
         return ExitStatus::WrongUse;
     }
-    const QString failure = WriteFileChecked(*output, csv);
-    return failure.isEmpty() ? ExitStatus::Done : OutputFileFailed(console, *output, failure);
+    const QString failure = output->write(csv);
+    return failure.isEmpty() ? ExitStatus::Done : OutputFileFailed(console, output->path(), failure);
 }
 
 int RunImportCsv(CommandRun &run)
@@ -110,7 +107,8 @@ int RunImportCsv(CommandRun &run)
         console.err(QStringLiteral("import-csv wants the data file to write: -o FILE."));
         return ExitStatus::WrongUse;
     }
-    const std::optional<QString> output = OutputFile(run);
+    // The file of --onto may be the output; the channel list may not.
+    std::optional<OutputTarget> output = OutputOf(run, QStringLiteral("the channel list"), run.arguments[0]);
     if (!output)
         return ExitStatus::WrongUse;
     std::optional<LoadedImage> target = ImageToImportOnto(run);
@@ -136,6 +134,6 @@ int RunImportCsv(CommandRun &run)
         return ExitStatus::WrongUse;
 
     ApplyChannelImport(plan, target->image);
-    const QString failure = WriteDataFile(*output, target->image);
-    return failure.isEmpty() ? ExitStatus::Done : OutputFileFailed(console, *output, failure);
+    const QString failure = output->write(ImageFileBytes(target->image));
+    return failure.isEmpty() ? ExitStatus::Done : OutputFileFailed(console, output->path(), failure);
 }

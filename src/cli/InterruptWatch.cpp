@@ -1,13 +1,22 @@
 #include "InterruptWatch.h"
 
+#include "ExitStatus.h"
+
 #include <QCoreApplication>
 
 #include <atomic>
 #include <utility>
 
 namespace {
-std::atomic<bool> g_interrupted{false};
+std::atomic<int> g_endStatus{ExitStatus::Done};
 std::function<void()> g_handler;
+
+// The first signal decides the status; a second one only ends the wait.
+void NoteEnd(int status)
+{
+    int none = ExitStatus::Done;
+    g_endStatus.compare_exchange_strong(none, status);
+}
 
 void RunHandlerOnce()
 {
@@ -20,7 +29,12 @@ void RunHandlerOnce()
 
 bool InterruptWatch::interrupted()
 {
-    return g_interrupted;
+    return g_endStatus != ExitStatus::Done;
+}
+
+int InterruptWatch::endStatus()
+{
+    return g_endStatus;
 }
 
 #ifdef Q_OS_WIN
@@ -29,15 +43,19 @@ bool InterruptWatch::interrupted()
 // The console calls the routine on a thread of its own.
 struct InterruptWatch::Platform
 {
-    static BOOL WINAPI OnControl(DWORD)
+    static BOOL WINAPI OnControl(DWORD event)
     {
-        g_interrupted = true;
+        NoteEnd(event == CTRL_CLOSE_EVENT ? ExitStatus::HungUp
+                : event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT ? ExitStatus::Terminated
+                                                                               : ExitStatus::Interrupted);
         QMetaObject::invokeMethod(QCoreApplication::instance(), RunHandlerOnce, Qt::QueuedConnection);
         return TRUE;
     }
     Platform() { SetConsoleCtrlHandler(OnControl, TRUE); }
     ~Platform() { SetConsoleCtrlHandler(OnControl, FALSE); }
 };
+
+void IgnoreBrokenPipes() {}
 #else
 #include <QSocketNotifier>
 
@@ -51,9 +69,11 @@ struct InterruptWatch::Platform
 {
     static inline int wakeFd = -1;
 
-    static void OnSignal(int)
+    static void OnSignal(int signal)
     {
-        g_interrupted = true;
+        NoteEnd(signal == SIGTERM ? ExitStatus::Terminated
+                : signal == SIGHUP ? ExitStatus::HungUp
+                                   : ExitStatus::Interrupted);
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = ::write(wakeFd, &byte, 1);
     }
@@ -98,12 +118,17 @@ struct InterruptWatch::Platform
     int m_pipe[2] = {-1, -1};
     QSocketNotifier *m_notifier = nullptr;
 };
+
+void IgnoreBrokenPipes()
+{
+    ::signal(SIGPIPE, SIG_IGN);
+}
 #endif
 
 InterruptWatch::InterruptWatch(std::function<void()> onInterrupt) : m_platform(std::make_unique<Platform>())
 {
     g_handler = std::move(onInterrupt);
-    if (g_interrupted)
+    if (interrupted())
         RunHandlerOnce();
 }
 

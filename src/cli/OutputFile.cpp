@@ -1,46 +1,34 @@
 #include "OutputFile.h"
 
-#include "CheckedFileWrite.h"
 #include "Console.h"
 #include "ExitStatus.h"
+#include "SystemFileAccess.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
-QString OutputFileRefusal(const QString &path)
+std::optional<OutputTarget> OpenOutputOption(Console &console, const QString &option, const QString &path,
+                                             OutputUse use)
 {
-    const QFileInfo file(path);
-    const QString folder = QDir::toNativeSeparators(file.absolutePath());
-    if (file.isDir())
-        return QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(path));
-    if (!QFileInfo(file.absolutePath()).isDir())
-        return QStringLiteral("The folder %1 does not exist.").arg(folder);
-    if (!QFileInfo(file.absolutePath()).isWritable())
-        return QStringLiteral("The folder %1 cannot be written.").arg(folder);
-    if (file.exists() && !file.permission(QFileDevice::WriteOwner))
-        return QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(path));
-    return QString();
-}
-
-bool CanWriteOutputFile(Console &console, const QString &path)
-{
-    const QString refusal = OutputFileRefusal(path);
-    if (!refusal.isEmpty())
-        console.err(refusal);
-    return refusal.isEmpty();
-}
-
-QString AppendToFile(const QString &path, const QString &text)
-{
-    QByteArray contents;
-    QFile existing(path);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            return existing.errorString();
-        contents = existing.readAll();
+    if (path.isEmpty()) {
+        console.err(QStringLiteral("%1 wants a file.").arg(option));
+        return std::nullopt;
     }
-    return WriteFileChecked(path, contents + text.toUtf8());
+    OutputTarget target(path, use);
+    if (!target.refusal().isEmpty()) {
+        console.err(target.refusal());
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool NamesAnotherFile(Console &console, const QString &option, const QString &output, const QString &inputRole,
+                      const QString &input)
+{
+    if (!IsSameFile(output, input))
+        return true;
+    console.err(QStringLiteral("%1 %2 names %3 %4; give %1 another file.")
+                    .arg(option, QDir::toNativeSeparators(output), inputRole, QDir::toNativeSeparators(input)));
+    return false;
 }
 
 int OutputFileFailed(Console &console, const QString &path, const QString &why)

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "OutputTarget.h"
+
 #include <QString>
+
+#include <optional>
 
 class Console;
 
-// Why a data file cannot be written at this path (a folder, a folder that
-// does not exist or cannot be written, a file marked read-only); empty when
-// it can. Asked before the radio is, so that no read goes to waste.
-QString OutputFileRefusal(const QString &path);
-// The same as a yes or no; a no has said why on standard error.
-bool CanWriteOutputFile(Console &console, const QString &path);
+// The output an option names (-o FILE, --log LOG), looked at and where need
+// be opened as OutputTarget does, before the command's work; an empty name
+// or a refusal is told on standard error.
+std::optional<OutputTarget> OpenOutputOption(Console &console, const QString &option, const QString &path,
+                                             OutputUse use);
 
-// Adds the text to the end of the file, made if absent, with
-// WriteFileChecked: the file holds its old lines or old and new, never part.
-// Returns why it failed; empty on success.
-QString AppendToFile(const QString &path, const QString &text);
+// Whether the output of the option is a file other than `input` (by any
+// name: a link, another spelling); when it is the same, that is told on
+// standard error with what the input is ("the data file"). Asked before
+// anything is written, so that a command never destroys what it reads.
+bool NamesAnotherFile(Console &console, const QString &option, const QString &output, const QString &inputRole,
+                      const QString &input);
 
 // Reports on standard error that the file could not be written, and why.
 // Returns the exit status for it.

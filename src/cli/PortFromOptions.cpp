@@ -3,6 +3,9 @@
 #include "CommandRun.h"
 #include "Console.h"
 #include "PortCatalog.h"
+#include "PortDevice.h"
+#include "modPublics.h"
+#include "modRegistry.h"
 
 #include <QCommandLineParser>
 
@@ -27,4 +30,15 @@ std::optional<PortChoice> PortFromOptions(CommandRun &run, int &status)
         run.console.err(message);
     status = result.status;
     return result.choice;
+}
+
+QString DeviceOfChoice(const PortChoice &choice)
+{
+    if (!choice.device.isEmpty())
+        return choice.device;
+    if (!choice.portText.isEmpty())
+        return SerialDeviceForPort(choice.portText);
+    modPublics pub;
+    LoadSettings(pub);
+    return SerialDeviceForPort(pub.ComPortText);
 }

@@ -8,3 +8,7 @@ struct CommandRun;
 // there is none, the reasons are on standard error and `status` holds the
 // exit status.
 std::optional<PortChoice> PortFromOptions(CommandRun &run, int &status);
+
+// The serial device the choice leads to: the device named, or the device of
+// the port number given or stored.
+QString DeviceOfChoice(const PortChoice &choice);

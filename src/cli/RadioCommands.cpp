@@ -13,17 +13,14 @@
 
 namespace {
 
-// Reads the radio on the port the options choose, the session's way
-// (receive, or receiveForCheck that stores no band). Returns the exit
-// status; when it is Done, `image` holds what the radio sent.
-int ReceiveImage(CommandRun &run, ImageBytes &image, TransferOutcome (RadioSession::*receive)())
+// Reads the radio on the chosen port, the session's way (receive, or
+// receiveForCheck that stores no band). Returns the exit status; when it is
+// Done, `image` holds what the radio sent.
+int ReceiveImage(Console &console, const PortChoice &port, ImageBytes &image,
+                 TransferOutcome (RadioSession::*receive)())
 {
-    int status = ExitStatus::Done;
-    const std::optional<PortChoice> port = PortFromOptions(run, status);
-    if (!port)
-        return status;
-    RadioSession session(run.console, *port);
-    status = ExitStatusOf((session.*receive)());
+    RadioSession session(console, port);
+    const int status = ExitStatusOf((session.*receive)());
     if (status == ExitStatus::Done)
         image = session.image();
     return status;
@@ -34,20 +31,28 @@ int ReceiveImage(CommandRun &run, ImageBytes &image, TransferOutcome (RadioSessi
 int RunRead(CommandRun &run)
 {
     Console &console = run.console;
-    const QString output = run.parser.value(QStringLiteral("output"));
     if (!run.parser.isSet(QStringLiteral("output"))) {
         console.err(QStringLiteral("read wants the file to write: -o FILE."));
         return ExitStatus::WrongUse;
     }
-    if (!CanWriteOutputFile(console, output))
+    const QString path = run.parser.value(QStringLiteral("output"));
+    int status = ExitStatus::Done;
+    const std::optional<PortChoice> port = PortFromOptions(run, status);
+    if (!port)
+        return status;
+    const QString option = QStringLiteral("-o");
+    if (!NamesAnotherFile(console, option, path, QStringLiteral("the radio's port"), DeviceOfChoice(*port)))
+        return ExitStatus::WrongUse;
+    std::optional<OutputTarget> output = OpenOutputOption(console, option, path, OutputUse::Replace);
+    if (!output)
         return ExitStatus::WrongUse;
 
     ImageBytes received{};
-    const int status = ReceiveImage(run, received, &RadioSession::receive);
+    status = ReceiveImage(console, *port, received, &RadioSession::receive);
     if (status != ExitStatus::Done)
         return status;
-    const QString failure = WriteDataFile(output, received);
-    return failure.isEmpty() ? ExitStatus::Done : OutputFileFailed(console, output, failure);
+    const QString failure = output->write(ImageFileBytes(received));
+    return failure.isEmpty() ? ExitStatus::Done : OutputFileFailed(console, path, failure);
 }
 
 int RunVerify(CommandRun &run)
@@ -56,8 +61,12 @@ int RunVerify(CommandRun &run)
     if (!file)
         return ExitStatus::WrongUse;
 
+    int status = ExitStatus::Done;
+    const std::optional<PortChoice> port = PortFromOptions(run, status);
+    if (!port)
+        return status;
     ImageBytes received{};
-    const int status = ReceiveImage(run, received, &RadioSession::receiveForCheck);
+    status = ReceiveImage(run.console, *port, received, &RadioSession::receiveForCheck);
     if (status != ExitStatus::Done)
         return status;
     const QStringList differences = ImageDifferences(*file, ImageAsOpened(received));

@@ -1,16 +1,20 @@
 #include "CommandRun.h"
 #include "Commands.h"
 #include "Console.h"
+#include "Counted.h"
 #include "DataFileInput.h"
 #include "ExitStatus.h"
+#include "FleetRun.h"
 #include "ImageDiff.h"
-#include "OutputFile.h"
 #include "PortFromOptions.h"
+#include "QSerialPortLink.h"
 #include "RadioSession.h"
+#include "RunLog.h"
+#include "TerminalFleet.h"
+#include "TransferMessages.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -19,7 +23,9 @@ struct WriteOptions
 {
     bool verify;
     bool repeat;
-    QString log; // empty: none
+    bool handsFree;
+    bool backup;
+    bool answered; // --yes
 };
 
 struct RadioResult
@@ -28,101 +34,91 @@ struct RadioResult
     QString text; // "written", "written, verified", "failed: KLV-480 Timed Out!"
 };
 
-struct Tally
-{
-    int radios = 0;
-    int written = 0;
-    int verified = 0;
-    int failed = 0;
-    int firstFailure = ExitStatus::Done;
-
-    void add(const RadioResult &result, bool written, bool verified)
-    {
-        ++radios;
-        this->written += written ? 1 : 0;
-        this->verified += verified ? 1 : 0;
-        if (result.status != ExitStatus::Done) {
-            ++failed;
-            if (firstFailure == ExitStatus::Done)
-                firstFailure = result.status;
-        }
-    }
-
-    QString summary() const
-    {
-        return QStringLiteral("%1 radios: %2 written, %3 verified, %4 failed")
-            .arg(radios)
-            .arg(written)
-            .arg(verified)
-            .arg(failed);
-    }
-};
-
 RadioResult Failed(RadioSession &session, TransferOutcome outcome, const QString &before = QString())
 {
     const int status = ExitStatusOf(outcome);
     if (status == ExitStatus::Interrupted)
         return {status, before + QStringLiteral("interrupted")};
-    if (outcome == TransferOutcome::Declined)
+    if (outcome == TransferOutcome::Declined && session.sink().lastMessage().isEmpty())
         return {status, before + QStringLiteral("not written: cancelled")};
     return {status, before + QStringLiteral("failed: ") + session.sink().lastMessage()};
 }
 
-// One radio: the write, and with --verify the read-back and comparison,
-// whose differences go to standard output.
-RadioResult WriteOneRadio(RadioSession &session, const LoadedImage &file, bool verify, Console &console, Tally &tally)
+// The radio: the write (its old setup read first with --backup), and with
+// --verify the read-back and comparison, whose differences go to standard
+// output.
+RadioResult WriteOneRadio(CommandRun &run, const PortChoice &port, const LoadedImage &file,
+                          const WriteOptions &options)
 {
-    const TransferOutcome sent = session.send(file.image);
-    if (sent != TransferOutcome::Done) {
-        const RadioResult result = Failed(session, sent);
-        tally.add(result, false, false);
-        return result;
-    }
-    if (!verify) {
-        const RadioResult result{ExitStatus::Done, QStringLiteral("written")};
-        tally.add(result, true, false);
-        return result;
-    }
+    RadioSession session(run.console, port);
+    session.sink().setCableAnswer(options.answered ? TerminalSink::CableAnswer::Yes : TerminalSink::CableAnswer::Ask);
+    const TransferOutcome sent = session.send(file.image, file.band.FreqBand, options.backup);
+    if (sent != TransferOutcome::Done)
+        return Failed(session, sent);
+    if (!options.verify)
+        return {ExitStatus::Done, QStringLiteral("written")};
     const TransferOutcome read = session.receiveForCheck();
-    if (read != TransferOutcome::Done) {
-        const RadioResult result = Failed(session, read, QStringLiteral("written, verify "));
-        tally.add(result, true, false);
-        return result;
-    }
+    if (read != TransferOutcome::Done)
+        return Failed(session, read, QStringLiteral("written, verify "));
     const QStringList differences = ImageDifferences(file, ImageAsOpened(session.image()));
     for (const QString &line : differences)
-        console.out(line);
-    const RadioResult result =
-        differences.isEmpty()
-            ? RadioResult{ExitStatus::Done, QStringLiteral("written, verified")}
-            : RadioResult{ExitStatus::Differences, QStringLiteral("written, differs in %1").arg(FieldCountText(differences.size()))};
-    tally.add(result, true, differences.isEmpty());
-    return result;
+        run.console.out(line);
+    if (differences.isEmpty())
+        return {ExitStatus::Done, QStringLiteral("written, verified")};
+    return {ExitStatus::Differences,
+            QStringLiteral("written, differs in ")
+                + Counted(differences.size(), QStringLiteral("field"), QStringLiteral("fields"))};
 }
 
-// Appends to the log; a log that cannot be written is reported and the run
-// goes on, its status then 2.
-void Record(Console &console, const QString &log, const QString &line, int &logStatus)
+int WriteOne(CommandRun &run, const PortChoice &port, const LoadedImage &file, const WriteOptions &options,
+             RunLog &log)
 {
-    if (log.isEmpty())
-        return;
-    const QString failure = AppendToFile(log, line + u'\n');
-    if (failure.isEmpty())
-        return;
-    console.err(QStringLiteral("The log %1 could not be written.").arg(QDir::toNativeSeparators(log)));
-    console.err(failure);
-    logStatus = ExitStatus::WrongUse;
+    const RadioResult result = WriteOneRadio(run, port, file, options);
+    const QString line = QStringLiteral("%1  radio 1  %2  %3")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                  QFileInfo(run.arguments[0]).fileName(), result.text);
+    log.record(run.console, line);
+    if (InterruptWatch::interrupted())
+        return InterruptWatch::endStatus();
+    if (result.status != ExitStatus::Done)
+        return result.status;
+    return log.failed() ? ExitStatus::WrongUse : ExitStatus::Done;
 }
 
-bool NextRadioWanted(Console &console)
+// A fleet: radio after radio with the same image, on Enter or hands-free,
+// until q, Ctrl+C, the end of standard input or a port that fails.
+int WriteFleet(CommandRun &run, const PortChoice &port, const LoadedImage &file, const WriteOptions &options,
+               RunLog &log)
 {
-    console.errText(QStringLiteral("Next radio: Enter to write, q to stop: "));
-    const std::optional<QString> answer = console.readLine();
-    if (!answer) {
-        console.err(QString());
-        return false;
-    }
-    return answer->trimmed().toLower() != u"q" && !InterruptWatch::interrupted();
+    Console &console = run.console;
+    TerminalSink sink(console, port.device);
+    // One cable question for the run; the Enter for each radio after the
+    // first is its own.
+    if (!options.answered && !sink.confirmCable(TransferMessages::SendTitle))
+        return ExitStatus::WrongUse;
+    QSerialPortLink link(port.device);
+    TerminalFleet terminal(console, sink, log, QFileInfo(run.arguments[0]).fileName());
+    FleetRun fleet(link, ExchangePortText(port), terminal);
+    terminal.setRun(fleet);
+    const InterruptWatch interrupt([&fleet] { fleet.abort(); });
+
+    FleetOptions fleetOptions;
+    fleetOptions.verify = options.verify;
+    fleetOptions.keepOldSetup = options.backup;
+    fleetOptions.handsFree = options.handsFree;
+    const FleetTally tally = fleet.run(file.image, file.band, fleetOptions);
+
+    console.out(tally.summary());
+    log.record(console, tally.summary());
+    if (!fleet.historyError().isEmpty())
+        console.err(QStringLiteral("The radio's setup could not be kept in the history: %1").arg(fleet.historyError()));
+    if (InterruptWatch::interrupted())
+        return InterruptWatch::endStatus();
+    if (!fleet.endReason().isEmpty())
+        return ExitStatus::PortNotOpened;
+    if (terminal.status() != ExitStatus::Done)
+        return terminal.status();
+    return log.failed() ? ExitStatus::WrongUse : ExitStatus::Done;
 }
 
 } // namespace
@@ -132,56 +128,27 @@ int RunWrite(CommandRun &run)
     Console &console = run.console;
     const QCommandLineParser &parser = run.parser;
     const WriteOptions options{parser.isSet(QStringLiteral("verify")), parser.isSet(QStringLiteral("repeat")),
-                               parser.value(QStringLiteral("log"))};
-    const bool answered = parser.isSet(QStringLiteral("yes"));
+                               parser.isSet(QStringLiteral("hands-free")), parser.isSet(QStringLiteral("backup")),
+                               parser.isSet(QStringLiteral("yes"))};
 
     const std::optional<LoadedImage> file = LoadDataFile(run.arguments[0], console);
     if (!file)
         return ExitStatus::WrongUse;
-    if (!answered && !console.inputIsTerminal()) {
+    if (options.handsFree && !options.repeat) {
+        console.err(QStringLiteral("--hands-free programs a fleet: give it with --repeat."));
+        return ExitStatus::WrongUse;
+    }
+    if (!options.answered && !console.inputIsTerminal()) {
         console.err(QStringLiteral("write asks the cable question before it writes, and standard input is no "
                                    "terminal: give --yes to write without asking."));
         return ExitStatus::WrongUse;
-    }
-    if (parser.isSet(QStringLiteral("log"))) {
-        if (options.log.isEmpty()) {
-            console.err(QStringLiteral("--log wants a file."));
-            return ExitStatus::WrongUse;
-        }
-        if (!CanWriteOutputFile(console, options.log))
-            return ExitStatus::WrongUse;
     }
     int status = ExitStatus::Done;
     const std::optional<PortChoice> port = PortFromOptions(run, status);
     if (!port)
         return status;
-
-    RadioSession session(console, *port);
-    session.sink().setCableAnswer(answered ? TerminalSink::CableAnswer::Yes : TerminalSink::CableAnswer::Ask);
-    const QString fileName = QFileInfo(run.arguments[0]).fileName();
-    Tally tally;
-    int logStatus = ExitStatus::Done;
-    for (;;) {
-        const RadioResult result = WriteOneRadio(session, *file, options.verify, console, tally);
-        const QString line = QStringLiteral("%1  radio %2  %3  %4")
-                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                                 .arg(tally.radios)
-                                 .arg(fileName, result.text);
-        if (options.repeat)
-            console.out(line);
-        Record(console, options.log, line, logStatus);
-        if (!options.repeat || result.status == ExitStatus::Interrupted)
-            break;
-        // The Enter for the next radio is its cable question.
-        session.sink().setCableAnswer(TerminalSink::CableAnswer::Yes);
-        if (!NextRadioWanted(console))
-            break;
-    }
-    if (options.repeat) {
-        console.out(tally.summary());
-        Record(console, options.log, tally.summary(), logStatus);
-    }
-    if (InterruptWatch::interrupted())
-        return ExitStatus::Interrupted;
-    return tally.firstFailure != ExitStatus::Done ? tally.firstFailure : logStatus;
+    RunLog log;
+    if (!log.open(run, *port))
+        return ExitStatus::WrongUse;
+    return options.repeat ? WriteFleet(run, *port, *file, options, log) : WriteOne(run, *port, *file, options, log);
 }

@@ -22,6 +22,11 @@ DataFileContents ReadDataFile(const QString &path)
     return {bytes, {}};
 }
 
+QByteArray ImageFileBytes(const ImageBytes &image)
+{
+    return QByteArray(reinterpret_cast<const char *>(image.data()), DataFileSize);
+}
+
 QString WriteDataFile(const QString &path, const ImageBytes &image)
 {
     // Replacing the file by renaming would get past a read-only mark that
@@ -30,5 +35,5 @@ QString WriteDataFile(const QString &path, const ImageBytes &image)
     if (existing.exists() && !existing.permission(QFileDevice::WriteOwner))
         return QStringLiteral("The file is read-only.");
 
-    return WriteFileChecked(path, QByteArray(reinterpret_cast<const char *>(image.data()), DataFileSize));
+    return WriteFileChecked(path, ImageFileBytes(image));
 }

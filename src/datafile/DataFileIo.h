@@ -19,6 +19,9 @@ struct DataFileContents
 // contents would otherwise go to a radio without a word.
 DataFileContents ReadDataFile(const QString &path);
 
+// Image bytes 0 to 127: what a data file holds.
+QByteArray ImageFileBytes(const ImageBytes &image);
+
 // Writes image bytes 0 to 127 as the whole file with WriteFileChecked, so a
 // failed save leaves the old file as it was. A file marked read-only is
 // refused.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TransferOutcome.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,7 @@ struct FleetRadioResult
     bool written = false;    // also for a radio whose read-back failed
     QStringList differences; // the fields, when it differs
     QString failure;         // the transfer's message, when it failed
+    TransferOutcome failedWith = TransferOutcome::Done; // the exchange that failed, how
     QString oldSetupPath;    // its old setup in the history; empty when none was kept
 
     // "written, verified", "written", "written, differs in: channel 3

@@ -19,17 +19,6 @@ namespace {
 // How often the line is asked for a radio, from one question to the next.
 constexpr int AskingIntervalMs = 1000;
 
-// A probe that finds nobody shows no progress.
-class QuietSink : public ForwardingSink
-{
-public:
-    using ForwardingSink::ForwardingSink;
-    void prepareProgress(const QString &) override {}
-    void showProgress(const QString &) override {}
-    void setProgress(int) override {}
-    void closeProgress() override {}
-};
-
 } // namespace
 
 FleetRun::FleetRun(SerialLink &link, const QString &portText, FleetObserver &observer)
@@ -68,6 +57,7 @@ TransferOutcome FleetRun::exchange(TransferOutcome (*steps)(RadioExchange &), Tr
     RadioExchange radio{m_pub, m_link, m_timer1, sink, storesBand};
     const TransferOutcome outcome = steps(radio);
     m_timer1.stop();
+    m_lastOutcome = outcome;
     if (m_sink.portFailed())
         m_endReason = m_sink.lastMessage();
     return outcome;
@@ -75,8 +65,9 @@ TransferOutcome FleetRun::exchange(TransferOutcome (*steps)(RadioExchange &), Tr
 
 FleetRun::Presence FleetRun::ask(bool quietly)
 {
-    QuietSink quiet(m_sink);
-    const TransferOutcome outcome = exchange(ReceiveExchange, quietly ? static_cast<TransferSink &>(quiet) : m_sink, false);
+    m_sink.setQuiet(quietly);
+    const TransferOutcome outcome = exchange(ReceiveExchange, m_sink, false);
+    m_sink.setQuiet(false);
     switch (outcome) {
     case TransferOutcome::Done:
         return Presence::Answered;
@@ -108,6 +99,7 @@ FleetRadioResult FleetRun::failed(int number, bool written)
     result.outcome = m_aborted ? FleetOutcome::Interrupted : FleetOutcome::Failed;
     result.written = written;
     result.failure = m_sink.lastMessage();
+    result.failedWith = m_lastOutcome;
     return result;
 }
 
@@ -164,6 +156,7 @@ FleetRadioResult FleetRun::program(int number, const FleetOptions &options)
             m_oldSetupError = kept.error;
             result = failed(number, false);
             result.failure = QStringLiteral("The radio's old setup could not be kept in the history: %1").arg(kept.error);
+            result.failedWith = TransferOutcome::Declined;
             return result;
         }
         result.oldSetupPath = kept.path;
@@ -211,7 +204,7 @@ FleetTally FleetRun::run(const ImageBytes &image, const BandState &band, const F
     m_image = image;
     m_band = band;
     m_keeping.emplace(m_sink, band.FreqBand);
-    FleetTally tally;
+    FleetTally tally(options.verify);
     for (int number = 1; !ending(); ++number) {
         const Arrival arrival = awaitRadio(number, options);
         if (arrival == Arrival::RunEnds)

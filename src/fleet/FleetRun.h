@@ -72,6 +72,7 @@ private:
     bool m_aborted = false;
     QString m_endReason;
     QString m_oldSetupError;
+    TransferOutcome m_lastOutcome = TransferOutcome::Done;
     ImageBytes m_image{};
     BandState m_band;
     std::optional<ImageBytes> m_oldSetup;

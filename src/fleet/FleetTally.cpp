@@ -1,38 +1,35 @@
 #include "FleetTally.h"
 
-#include <QStringList>
+#include "Counted.h"
 
 void FleetTally::add(const FleetRadioResult &result)
 {
-    ++radios;
+    ++m_radios;
     switch (result.outcome) {
-    case FleetOutcome::Verified:
-        ++verified;
-        break;
     case FleetOutcome::Written:
-        ++written;
+        ++m_written;
+        break;
+    case FleetOutcome::Verified:
+        ++m_verified;
         break;
     case FleetOutcome::Differs:
-        ++differs;
+        ++m_different;
         break;
     case FleetOutcome::Failed:
     case FleetOutcome::Interrupted:
-        ++failed;
+        ++m_failed;
         break;
     }
 }
 
 QString FleetTally::summary() const
 {
-    QStringList counts;
-    if (verified > 0)
-        counts << QStringLiteral("%1 written and verified").arg(verified);
-    if (written > 0)
-        counts << QStringLiteral("%1 written").arg(written);
-    if (differs > 0)
-        counts << QStringLiteral("%1 written but different").arg(differs);
-    counts << QStringLiteral("%1 failed").arg(failed);
-    return QStringLiteral("%1 %2: %3")
+    const QString radios = Counted(m_radios, QStringLiteral("radio"), QStringLiteral("radios"));
+    if (!m_verifying)
+        return QStringLiteral("%1: %2 written, %3 failed").arg(radios).arg(m_written).arg(m_failed);
+    return QStringLiteral("%1: %2 written and verified, %3 written but different, %4 failed")
         .arg(radios)
-        .arg(radios == 1 ? QStringLiteral("radio") : QStringLiteral("radios"), counts.join(QStringLiteral(", ")));
+        .arg(m_verified)
+        .arg(m_different)
+        .arg(m_failed);
 }

@@ -1,6 +1,5 @@
 #include "RadioHistory.h"
 
-#include "CheckedFileWrite.h"
 #include "DataFileIo.h"
 #include "DataFileName.h"
 #include "HistoryEntryName.h"

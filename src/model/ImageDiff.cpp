@@ -33,8 +33,3 @@ QStringList ImageDifferences(const LoadedImage &from, const LoadedImage &to)
     }
     return lines;
 }
-
-QString FieldCountText(qsizetype count)
-{
-    return count == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(count);
-}

@@ -9,6 +9,3 @@ struct LoadedImage;
 // contents read alike, their bytes follow in hex. Byte 127, the checksum,
 // is not compared.
 QStringList ImageDifferences(const LoadedImage &from, const LoadedImage &to);
-
-// "1 field", "2 fields": the number of such lines in words.
-QString FieldCountText(qsizetype count);

@@ -59,7 +59,6 @@ void frmMain::createMenus()
                 handedIn(&MainCommands::receive));
     addMenuItem(transfer, QStringLiteral("mnuCommport"), QStringLiteral("&Comm Port"), QKeySequence(),
                 [this] { mnuCommport_Click(); });
-    transfer->addSeparator();
     addMenuItem(transfer, QStringLiteral("mnuKeepOldSetup"), QStringLiteral("Keep the Radio's Old Setup Before Sending"),
                 QKeySequence(), [] {});
     QAction *keepOldSetup = m_commandActions.back();

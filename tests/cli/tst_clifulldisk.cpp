@@ -17,6 +17,7 @@ class TestCliFullDisk : public QObject
 private slots:
     void oldFileKept_data();
     void oldFileKept();
+    void fullLogStopsTheFleet();
 };
 
 void TestCliFullDisk::oldFileKept_data()
@@ -40,9 +41,12 @@ void TestCliFullDisk::oldFileKept_data()
         << oldData << "The file @/radio.K48 could not be written.";
     QTest::newRow("import-csv --band -o") << QStringList{"import-csv", "%/plan.csv", "--band", "1", "-o", "@/radio.K48"}
                                           << "radio.K48" << oldData << "The file @/radio.K48 could not be written.";
+    // A whole page of the file system, so that the next line needs a block
+    // of its own: a log is appended to, and a line that fits the last block
+    // would go in.
     QTest::newRow("write --log") << QStringList{"write", "--yes", "--log", "@/workshop.log", "%/plan.K48", "--device",
                                                 "RADIO"}
-                                 << "workshop.log" << QByteArray("earlier record\n")
+                                 << "workshop.log" << QByteArray("earlier records\n").repeated(256)
                                  << "Send Data Successful\nThe log @/workshop.log could not be written.";
 }
 
@@ -80,6 +84,36 @@ void TestCliFullDisk::oldFileKept()
     QStringList expected{QStringLiteral("filler"), target};
     expected.sort();
     QCOMPARE(left, expected);
+}
+
+void TestCliFullDisk::fullLogStopsTheFleet()
+{
+    MOUNT_FULL_FILE_SYSTEM(stick);
+    QTemporaryDir room;
+    QTemporaryDir config;
+    const QString plan = QDir(room.path()).filePath("plan.K48");
+    QVERIFY(WriteBytes(plan, DataFileBytes(1)));
+    const QString log = stick.filePath("workshop.log");
+    stick.fill();
+    SimulatedRadio radio({});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+
+    // Enter for two more radios: the first radio's line cannot be kept, so
+    // no other radio is written without a record.
+    const CliResult result = CliProcess(config.path())
+                                 .run({"write", "--yes", "--repeat", "--log", log, plan, "--device", radio.device()},
+                                      "\n\nq\n");
+
+    QCOMPARE(result.status, int(ExitStatus::WrongUse));
+    QCOMPARE(result.err.count("Send Data Successful"), 1);
+    QVERIFY2(result.err.contains(QStringLiteral("The log %1 could not be written.\nNo space left on device\n"
+                                                "Not in the log: ")
+                                     .arg(log)),
+             qPrintable(result.err));
+    QVERIFY2(result.err.contains("  radio 1  plan.K48  written\n"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("Not in the log: 1 radio: 1 written, 0 failed\n"), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Next radio"));
+    QCOMPARE(ReadBytes(log), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestCliFullDisk)

@@ -30,6 +30,7 @@ QByteArray WithChecksum(QByteArray bytes)
 
 } // namespace
 
+
 class TestCliRadio : public QObject, private CliRoom
 {
     Q_OBJECT
@@ -45,9 +46,11 @@ private slots:
     void writeVerify();
     void onlyReadStoresTheBand_data();
     void onlyReadStoresTheBand();
+    void repeatWritesAFleetAndLogsIt_data();
     void repeatWritesAFleetAndLogsIt();
     void storedPortLeadsToTheDevice();
-    void interruptClosesThePortAndWritesNothing();
+    void signalClosesThePortAndWritesNothing_data();
+    void signalClosesThePortAndWritesNothing();
 };
 
 void TestCliRadio::init()
@@ -214,32 +217,61 @@ void TestCliRadio::onlyReadStoresTheBand()
         QCOMPARE(ReadBytes(settingsFile), settings);
 }
 
+void TestCliRadio::repeatWritesAFleetAndLogsIt_data()
+{
+    QTest::addColumn<QStringList>("radioOptions");
+    QTest::addColumn<bool>("verify");
+    QTest::addColumn<QString>("differences"); // on standard output before each radio's line
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("--verify") << QStringList{} << true << "" << "written, verified"
+                              << "2 radios: 2 written and verified, 0 written but different, 0 failed" << 0;
+    // A radio that was not read back is never counted as verified.
+    QTest::newRow("without --verify") << QStringList{} << false << "" << "written" << "2 radios: 2 written, 0 failed"
+                                      << 0;
+    // Byte 7 stays at its earlier 0 although the write was acknowledged.
+    QTest::newRow("--verify, radio keeps something else")
+        << QStringList{"--stuck", "7"} << true << "channel count: 16 -> 0\n" << "written, differs in 1 field"
+        << "2 radios: 0 written and verified, 2 written but different, 0 failed" << int(ExitStatus::Differences);
+}
+
 void TestCliRadio::repeatWritesAFleetAndLogsIt()
 {
-    SimulatedRadio radio({"--save", path("radio.K48")});
+    QFETCH(QStringList, radioOptions);
+    QFETCH(bool, verify);
+    QFETCH(QString, differences);
+    QFETCH(QString, result);
+    SimulatedRadio radio(radioOptions + QStringList{"--save", path("radio.K48")});
     QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
     QVERIFY(WriteBytes(path("workshop.log"), "earlier record\n"));
 
     // Enter for the second radio, q after it.
-    const CliResult result = cli({"write", "--yes", "--verify", "--repeat", "--log", path("workshop.log"),
-                                  path("fleet.K48"), "--device", radio.device()},
-                                 "\nq\n");
-    QCOMPARE(result.status, 0);
-    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    const QRegularExpression record(
-        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  radio (\\d)  fleet\\.K48  written, verified$"));
-    QCOMPARE(record.match(lines[0]).captured(1), "1");
-    QCOMPARE(record.match(lines[1]).captured(1), "2");
-    QCOMPARE(lines[2], "2 radios: 2 written, 2 verified, 0 failed");
-    QCOMPARE(result.err.count("Next radio: Enter to write, q to stop: "), 2);
-    QCOMPARE(result.err.count("Send Data Successful"), 2);
+    QStringList arguments{"write", "--yes", "--repeat", "--log", path("workshop.log"), path("fleet.K48"),
+                          "--device", radio.device()};
+    if (verify)
+        arguments << "--verify";
+    const CliResult run = cli(arguments, "\nq\n");
+    QTEST(run.status, "status");
+    // Each radio's differences, its line, and the summary.
+    const QRegularExpression fleet(QStringLiteral("^%1(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  radio 1  "
+                                                  "fleet\\.K48  %2)\\n%1(.*  radio 2  fleet\\.K48  %2)\\n(.*)\\n$")
+                                       .arg(QRegularExpression::escape(differences),
+                                            QRegularExpression::escape(result)));
+    const QRegularExpressionMatch lines = fleet.match(run.out);
+    QVERIFY2(lines.hasMatch(), qPrintable(run.out));
+    QTEST(lines.captured(3), "summary");
+    QCOMPARE(run.err.count("Next radio: Enter to write, q to stop: "), 2);
+    QCOMPARE(run.err.count("Send Data Successful"), 2);
 
-    QCOMPARE(QString::fromUtf8(ReadBytes(path("workshop.log"))),
-             QStringLiteral("earlier record\n") + lines.join(u'\n') + u'\n');
+    // The log has the same lines, without the differences.
+    const QString logged = lines.captured(1) + u'\n' + lines.captured(2) + u'\n' + lines.captured(3) + u'\n';
+    QCOMPARE(QString::fromUtf8(ReadBytes(path("workshop.log"))), "earlier record\n" + logged);
     radio.stop();
-    // Twice the request, the image and the request to read it back.
-    const QByteArray oneRadio = char(0x19) + WithChecksum(Configuration()) + char(0x18);
+    // Twice the request and the image, and with --verify the request to
+    // read it back.
+    const QByteArray oneRadio = char(0x19) + WithChecksum(Configuration()) + (verify ? QByteArray(1, 0x18) : "");
     QCOMPARE(radio.received(), oneRadio + oneRadio);
 }
 
@@ -258,8 +290,25 @@ void TestCliRadio::storedPortLeadsToTheDevice()
     QVERIFY(wrongPort.err.startsWith("Error Opening Com Port\n"));
 }
 
-void TestCliRadio::interruptClosesThePortAndWritesNothing()
+void TestCliRadio::signalClosesThePortAndWritesNothing_data()
 {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("fleet"); // write --repeat --log, else read -o
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const int interrupted = ExitStatus::Interrupted;
+    QTest::newRow("read, Ctrl+C") << int(SIGINT) << false << interrupted << "Interrupted";
+    QTest::newRow("read, SIGTERM") << int(SIGTERM) << false << int(ExitStatus::Terminated) << "Terminated";
+    QTest::newRow("read, SIGHUP") << int(SIGHUP) << false << int(ExitStatus::HungUp) << "Hung up";
+    QTest::newRow("fleet, Ctrl+C") << int(SIGINT) << true << interrupted << "Interrupted";
+    QTest::newRow("fleet, SIGTERM") << int(SIGTERM) << true << int(ExitStatus::Terminated) << "Terminated";
+}
+
+void TestCliRadio::signalClosesThePortAndWritesNothing()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, fleet);
     // At the line's pace the 128 bytes take over a second.
     SimulatedRadio radio({"--baud", "1200"});
     QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
@@ -267,19 +316,37 @@ void TestCliRadio::interruptClosesThePortAndWritesNothing()
     QVERIFY(WriteBytes(path("out.K48"), before));
 
     QProcess process;
-    CliProcess(configHome()).start(process, {"read", "-o", path("out.K48"), "--device", radio.device()});
+    CliProcess(configHome())
+        .start(process, fleet ? QStringList{"write", "--yes", "--repeat", "--log", path("workshop.log"),
+                                            path("fleet.K48"), "--device", radio.device()}
+                              : QStringList{"read", "-o", path("out.K48"), "--device", radio.device()});
     QTest::qWait(400);
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ::kill(static_cast<pid_t>(process.processId()), signal);
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), int(ExitStatus::Interrupted));
-    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString("Interrupted\n"));
+    QTEST(process.exitCode(), "status");
+    QFETCH(QString, message);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    if (fleet) // after the cable's messages
+        QVERIFY2(err.endsWith(message + u'\n'), qPrintable(err));
+    else
+        QCOMPARE(err, message + u'\n');
     QCOMPARE(ReadBytes(path("out.K48")), before);
+    if (fleet) {
+        // The radio and the summary are on record all the same.
+        const QStringList log = QString::fromUtf8(ReadBytes(path("workshop.log"))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(log.size(), 2);
+        QVERIFY2(log[0].endsWith("radio 1  fleet.K48  interrupted"), qPrintable(log[0]));
+        QCOMPARE(log[1], "1 radio: 0 written, 1 failed");
+    }
 
     // The port is free again: once the radio has finished the answer it was
-    // sending, the next read goes through.
-    QTest::qWait(1500);
-    QCOMPARE(cli({"read", "-o", path("out.K48"), "--device", radio.device()}).status, 0);
+    // sending, the next read goes through. (A radio cut off in a write waits
+    // for the rest of the image instead.)
+    if (!fleet) {
+        QTest::qWait(1500);
+        QCOMPARE(cli({"read", "-o", path("out.K48"), "--device", radio.device()}).status, 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliRadio)

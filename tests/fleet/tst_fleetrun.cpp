@@ -89,14 +89,16 @@ struct Cradle
     explicit Cradle(int radios, const QStringList &more = {})
         : radio(QStringList{"--cradle", QString::number(radios), "--present", QString::number(PresentMs), "--absent",
                             QString::number(AbsentMs), "--baud", "9600", "--save", folder.filePath("radio.K48")}
-                    + more,
-                false),
+                    + more),
           link(radio.device())
     {
     }
     QString saved(int k) const { return SimulatedRadio::cradleSavePath(folder.filePath("radio.K48"), k); }
-    // The request followed by the whole image, however often it went out.
-    int writesTo(int k) const { return int(radio.received(k).count(char(SendRequest) + Memory(FleetImage()))); }
+    // Writes begun: the request followed by the image's first block.
+    int writesTo(int k) const
+    {
+        return int(radio.received(k).count(char(SendRequest) + Memory(FleetImage()).left(16)));
+    }
 
     QTemporaryDir folder;
     SimulatedRadio radio;
@@ -147,10 +149,15 @@ void TestFleetRun::threeRadiosHandsFree()
     const FleetTally tally = run.run(image, defaults.Band, FleetOptions{});
     cradle.radio.stop();
 
-    QCOMPARE(tally.summary(), QStringLiteral("3 radios: 3 written and verified, 0 failed"));
-    QCOMPARE(recorder.events, (QStringList{"waiting 1", "started 1", "done 1: written, verified", "unplug 1",
-                                           "waiting 2", "started 2", "done 2: written, verified", "unplug 2",
-                                           "waiting 3", "started 3", "done 3: written, verified", "unplug 3"}));
+    QCOMPARE(tally.summary(), QStringLiteral("3 radios: 3 written and verified, 0 written but different, 0 failed"));
+    // The exchanges' own words pass on; the askings' stay quiet.
+    QStringList expected;
+    for (int k = 1; k <= 3; ++k) {
+        expected << QStringLiteral("waiting %1").arg(k) << QStringLiteral("started %1").arg(k)
+                 << "shown: Send Data Successful" << "shown: Receive Data Successful"
+                 << QStringLiteral("done %1: written, verified").arg(k) << QStringLiteral("unplug %1").arg(k);
+    }
+    QCOMPARE(recorder.events, expected);
     for (int k = 1; k <= 3; ++k) {
         // Asked again and again while in the cradle, written once.
         QCOMPARE(cradle.writesTo(k), 1);
@@ -191,10 +198,12 @@ void TestFleetRun::failedRadioReportedNextOneProgrammed()
     QCOMPARE(recorder.results.size(), 2);
     QCOMPARE(recorder.results[0].text(), QStringLiteral("failed: Error Sending Data To KLV-480!"));
     QCOMPARE(recorder.results[1].text(), QStringLiteral("written, verified"));
-    QCOMPARE(tally.summary(), QStringLiteral("2 radios: 1 written and verified, 1 failed"));
+    QCOMPARE(tally.summary(), QStringLiteral("2 radios: 1 written and verified, 0 written but different, 1 failed"));
     // Not retried by itself while it stayed in the cradle.
     QCOMPARE(cradle.writesTo(1), 1);
-    QVERIFY(!recorder.events.join('\n').contains("shown:"));
+    // Its failure is told; the askings of an empty cradle are not.
+    QVERIFY(recorder.events.contains("shown: Error Sending Data To KLV-480!"));
+    QVERIFY(!recorder.events.contains("shown: KLV-480 Timed Out!"));
 }
 
 void TestFleetRun::stopBetweenRadios()
@@ -210,7 +219,7 @@ void TestFleetRun::stopBetweenRadios()
     const FleetTally tally = run.run(FleetImage(), defaults.Band, FleetOptions{});
     cradle.radio.stop();
 
-    QCOMPARE(tally.radios, 1);
+    QCOMPARE(tally.radios(), 1);
     QCOMPARE(recorder.events.last(), QStringLiteral("unplug 1"));
     QCOMPARE(cradle.writesTo(2), 0);
     QVERIFY(run.endReason().isEmpty());
@@ -235,7 +244,7 @@ void TestFleetRun::stopDuringAnExchange()
 
     QCOMPARE(recorder.results.size(), 1);
     QCOMPARE(recorder.results[0].text(), QStringLiteral("written, verified"));
-    QCOMPARE(tally.radios, 1);
+    QCOMPARE(tally.radios(), 1);
     QCOMPARE(FileBytes(cradle.saved(1)), Memory(FleetImage()));
     QCOMPARE(cradle.writesTo(2), 0);
 }
@@ -243,7 +252,7 @@ void TestFleetRun::stopDuringAnExchange()
 void TestFleetRun::radioByRadioOnTheUsersWord()
 {
     // One radio that stays: each Yes programs it again, as the user said.
-    SimulatedRadio radio({"--baud", "9600"}, false);
+    SimulatedRadio radio({"--baud", "9600"});
     QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
     QSerialPortLink link(radio.device());
     Recorder recorder;
@@ -258,8 +267,10 @@ void TestFleetRun::radioByRadioOnTheUsersWord()
     const FleetTally tally = run.run(FleetImage(), defaults.Band, options);
     radio.stop();
 
-    QCOMPARE(recorder.events, (QStringList{"started 1", "done 1: written", "next 2?", "started 2", "done 2: written",
-                                           "next 3?"}));
+    QCOMPARE(recorder.events,
+             (QStringList{"started 1", "shown: Receive Data Successful", "shown: Send Data Successful",
+                          "done 1: written", "next 2?", "started 2", "shown: Receive Data Successful",
+                          "shown: Send Data Successful", "done 2: written", "next 3?"}));
     QCOMPARE(tally.summary(), QStringLiteral("2 radios: 2 written, 0 failed"));
     QCOMPARE(int(radio.received().count(char(SendRequest) + Memory(FleetImage()))), 2);
 }

@@ -40,6 +40,7 @@ MainWindowFixture::MainWindowFixture() : folder(ProgramFolderIn(installation)), 
     commands.receive = record(QStringLiteral("receive"));
     commands.importChannels = record(QStringLiteral("importChannels"));
     commands.exportChannels = record(QStringLiteral("exportChannels"));
+    commands.radioHistory = record(QStringLiteral("radioHistory"));
     commands.testRadioPort = [this](const QString &portText) {
         ran << QStringLiteral("testRadioPort ") + portText;
         if (!portOpens)

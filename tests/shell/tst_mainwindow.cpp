@@ -78,12 +78,14 @@ void TestMainWindow::menuItems_data()
     QTest::newRow("File") << "mnuFile"
                           << QStringList{"mnuOpen|&Open|Ctrl+O", "mnuSave|&Save|Ctrl+S",
                                          "mnuImportChannels|Import Channels...|",
-                                         "mnuExportChannels|Export Channels...|", "mnuPrint|&Print|Ctrl+P",
+                                         "mnuExportChannels|Export Channels...|",
+                                         "mnuRadioHistory|Radio History...|", "mnuPrint|&Print|Ctrl+P",
                                          "mnuPrintPreview|Print Preview...|", "mnuExit|E&xit|Ctrl+X"};
     QTest::newRow("Data") << "mnuData" << QStringList{"mnuSysData|S&ystem Data|Ctrl+Y", "mnuChanData|&Channel Data|Ctrl+C"};
     QTest::newRow("Transfer") << "mnuTransfer"
                               << QStringList{"mnuDownload|Send &Upload|Ctrl+U", "mnuUpload|Receive &Download|Ctrl+D",
-                                             "mnuCommport|&Comm Port|"};
+                                             "mnuCommport|&Comm Port|",
+                                             "mnuKeepOldSetup|Keep the Radio's Old Setup Before Sending|"};
     QTest::newRow("Help") << "mnuHelp" << QStringList{"mnuHelp2|Help|", "mnuSupport|Remote Technical Support|"};
 }
 
@@ -111,6 +113,7 @@ void TestMainWindow::menuItemsReachTheirCommands_data()
     QTest::newRow("mnuSave") << "mnuSave" << "save";
     QTest::newRow("mnuImportChannels") << "mnuImportChannels" << "importChannels";
     QTest::newRow("mnuExportChannels") << "mnuExportChannels" << "exportChannels";
+    QTest::newRow("mnuRadioHistory") << "mnuRadioHistory" << "radioHistory";
     QTest::newRow("mnuPrint") << "mnuPrint" << "print";
     QTest::newRow("mnuPrintPreview") << "mnuPrintPreview" << "printPreview";
     QTest::newRow("mnuSysData") << "mnuSysData" << "showSysData";
