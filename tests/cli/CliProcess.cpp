@@ -15,6 +15,7 @@ CliProcess::CliProcess(const QString &configHome) : m_environment(QProcessEnviro
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         m_environment.remove(QString::fromLatin1(name));
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    m_environment.insert(QStringLiteral("XDG_DATA_HOME"), configHome + QStringLiteral("/data"));
 }
 
 void CliProcess::start(QProcess &process, const QStringList &arguments)

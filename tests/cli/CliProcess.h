@@ -22,7 +22,8 @@ struct CliResult
 class CliProcess
 {
 public:
-    // `configHome` becomes the child's XDG_CONFIG_HOME.
+    // `configHome` becomes the child's XDG_CONFIG_HOME, and its folder "data"
+    // the child's XDG_DATA_HOME, which holds the radio history.
     explicit CliProcess(const QString &configHome);
 
     // Runs the program to its end, standard input fed from `input` (closed
@@ -51,6 +52,8 @@ public:
     QString folder() const { return m_folder->path(); }
     QString path(const QString &name) const { return m_folder->filePath(name); }
     QString configHome() const { return m_config->path(); }
+    // The radio history the program run by cli() keeps.
+    QString historyFolder() const { return m_config->filePath(QStringLiteral("data/klv480/history")); }
     CliResult cli(const QStringList &arguments, const QByteArray &input = QByteArray()) const
     {
         return CliProcess(configHome()).run(arguments, input);
