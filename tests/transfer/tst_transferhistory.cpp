@@ -83,6 +83,7 @@ private slots:
     void oldSetupKeptThenWritten();
     void oldSetupNotReadNothingSent_data();
     void oldSetupNotReadNothingSent();
+    void restoreSendsTheEntryAndKeepsTheImage();
 };
 
 void TestTransferHistory::receiveKeepsTheRadiosBytes()
@@ -239,6 +240,32 @@ void TestTransferHistory::oldSetupNotReadNothingSent()
     QTEST(fixture.messages(), "messages");
     QCOMPARE(radio.received(), QByteArray(1, 0x18));
     QVERIFY(ListHistory(history).isEmpty());
+}
+
+void TestTransferHistory::restoreSendsTheEntryAndKeepsTheImage()
+{
+    QTemporaryDir data;
+    const QString history = UseDataFolder(data.path());
+    QTemporaryDir folder;
+    SimulatedRadio radio({"--save", folder.filePath("saved.K48")});
+    QVERIFY2(!radio.device().isEmpty(), qPrintable(radio.errorText()));
+    TransferFixture fixture;
+    fixture.usePortDevice(radio.device());
+    const ImageBytes inMemory = BandImage(1, 0x11);
+    fixture.shell.pub.RadioImage = inMemory;
+    fixture.shell.pub.DataSaved = false;
+    const ImageBytes restored = BandImage(4, 0x44);
+
+    SendImageToRadio(fixture.transfer, restored, 4);
+    radio.stop();
+
+    QCOMPARE(fixture.messages(), (QStringList{SendPrompt, SendSuccess}));
+    QCOMPARE(FileBytes(folder.filePath("saved.K48")), Memory(restored));
+    QCOMPARE(AsBytes(fixture.shell.pub.RadioImage), AsBytes(inMemory));
+    QVERIFY(!fixture.shell.pub.DataSaved);
+    const QList<HistoryEntry> entries = ListHistory(history);
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(entries[0].path.contains("-sent-800_806-824-"));
 }
 
 QTEST_MAIN(TestTransferHistory)
