@@ -11,10 +11,13 @@
 #include "ReceiveFromRadio.h"
 #include "SendToRadio.h"
 #include "TransferContext.h"
+#include "frmFleet.h"
 #include "frmMain.h"
 
 #include <QDesktopServices>
+#include <QDate>
 #include <QDir>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -41,6 +44,13 @@ HistoryWindowCommands HistoryCommands(frmMain &main, SerialLink &link)
     return commands;
 }
 
+// A log of the day in the documents folder, which every user can write.
+QString DefaultFleetLog()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("klv480-fleet-%1.log").arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
 } // namespace
 
 // One line per command; a command not handed in does nothing when chosen.
@@ -65,6 +75,13 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     commands.receive = [&context, &link, &timer1] {
         TransferContext transfer{context, link, timer1};
         ReceiveFromRadio(transfer);
+    };
+    commands.programFleet = [&main, &context, &link] {
+        context.children.show(frmFleet::Name, [&main, &context, &link] {
+            return new frmFleet(
+                context, link, [&main](const std::function<void()> &run) { return main.runGuarded(run); },
+                DefaultFleetLog());
+        });
     };
     commands.testRadioPort = [&context, &link](const QString &portText) {
         CloseRadioPort(link);

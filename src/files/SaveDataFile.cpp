@@ -28,6 +28,7 @@ void SaveToChosenFile(AppContext &app, const DataFileFolders &folders)
         return;
     }
     app.pub.DataSaved = true;
+    app.pub.DataFilePath = *path;
 }
 
 } // namespace

@@ -16,6 +16,9 @@ struct modPublics
     bool HelpFilePresent = false;
     QString ComPortText;
     bool TimedOut = false;
+    // The data file the image was last opened from or saved to; empty after
+    // a Receive and at start.
+    QString DataFilePath;
     // A setup that could not be kept in the radio history is told once a run.
     bool HistoryFaultShown = false;
 };

@@ -22,6 +22,7 @@ int RoundTo16Bit(double value)
 const QString kClosingOrder[] = {
     QStringLiteral("ChanData"), QStringLiteral("Help"), QStringLiteral("SysData"),
     QStringLiteral("Debug"),    QStringLiteral("Com"),  QStringLiteral("History"),
+    QStringLiteral("Fleet"),
 };
 
 } // namespace

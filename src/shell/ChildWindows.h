@@ -20,7 +20,7 @@ class QWidget;
 QPoint CenteredPositionTwips(QSize mainTwips, QSize childTwips);
 
 // The named child windows of the main window. Each exists at most once.
-// Names: "ChanData", "Help", "SysData", "Debug", "Com", "History".
+// Names: "ChanData", "Help", "SysData", "Debug", "Com", "History", "Fleet".
 class ChildWindows
 {
 public:
@@ -46,7 +46,7 @@ public:
     bool closingByCommand(const QString &name) const { return m_closingByCommand == name; }
 
     // Closes, in this order, every window of ChanData, Help, SysData, Debug,
-    // Com and History whose name is not exactly keepName; an empty name closes all.
+    // Com, History and Fleet whose name is not exactly keepName; an empty name closes all.
     void CloseOtherForms(const QString &keepName);
 
     // Places the window holding these contents by CenteredPositionTwips; a

@@ -22,6 +22,7 @@ struct MainCommands
     std::function<void()> showChanData; // mnuChanData, toolbar "EditChanData"
     std::function<void()> send;         // mnuDownload, toolbar "Download": to the radio
     std::function<void()> receive;      // mnuUpload, toolbar "Upload": from the radio
+    std::function<void()> programFleet; // mnuProgramFleet
     std::function<void()> importChannels; // mnuImportChannels
     std::function<void()> exportChannels; // mnuExportChannels
     std::function<void()> radioHistory;   // mnuRadioHistory

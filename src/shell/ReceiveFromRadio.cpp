@@ -17,5 +17,6 @@ void ReceiveFromRadio(TransferContext &transfer)
     RadioExchange exchange{app.pub, transfer.link, transfer.Timer1, sink};
     if (ReceiveExchange(exchange) != TransferOutcome::Done)
         return;
+    app.pub.DataFilePath.clear();
     TellHistoryFault(app, KeepInHistory(HistoryKind::Received, app.pub.RadioImage, app.pub.Band.FreqBand).error);
 }

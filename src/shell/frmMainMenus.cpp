@@ -59,6 +59,8 @@ void frmMain::createMenus()
                 handedIn(&MainCommands::receive));
     addMenuItem(transfer, QStringLiteral("mnuCommport"), QStringLiteral("&Comm Port"), QKeySequence(),
                 [this] { mnuCommport_Click(); });
+    addMenuItem(transfer, QStringLiteral("mnuProgramFleet"), QStringLiteral("Program Several Radios..."),
+                QKeySequence(), handedIn(&MainCommands::programFleet));
     addMenuItem(transfer, QStringLiteral("mnuKeepOldSetup"), QStringLiteral("Keep the Radio's Old Setup Before Sending"),
                 QKeySequence(), [] {});
     QAction *keepOldSetup = m_commandActions.back();

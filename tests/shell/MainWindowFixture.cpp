@@ -41,6 +41,7 @@ MainWindowFixture::MainWindowFixture() : folder(ProgramFolderIn(installation)), 
     commands.importChannels = record(QStringLiteral("importChannels"));
     commands.exportChannels = record(QStringLiteral("exportChannels"));
     commands.radioHistory = record(QStringLiteral("radioHistory"));
+    commands.programFleet = record(QStringLiteral("programFleet"));
     commands.testRadioPort = [this](const QString &portText) {
         ran << QStringLiteral("testRadioPort ") + portText;
         if (!portOpens)

@@ -85,6 +85,7 @@ void TestMainWindow::menuItems_data()
     QTest::newRow("Transfer") << "mnuTransfer"
                               << QStringList{"mnuDownload|Send &Upload|Ctrl+U", "mnuUpload|Receive &Download|Ctrl+D",
                                              "mnuCommport|&Comm Port|",
+                                             "mnuProgramFleet|Program Several Radios...|",
                                              "mnuKeepOldSetup|Keep the Radio's Old Setup Before Sending|"};
     QTest::newRow("Help") << "mnuHelp" << QStringList{"mnuHelp2|Help|", "mnuSupport|Remote Technical Support|"};
 }
@@ -114,6 +115,7 @@ void TestMainWindow::menuItemsReachTheirCommands_data()
     QTest::newRow("mnuImportChannels") << "mnuImportChannels" << "importChannels";
     QTest::newRow("mnuExportChannels") << "mnuExportChannels" << "exportChannels";
     QTest::newRow("mnuRadioHistory") << "mnuRadioHistory" << "radioHistory";
+    QTest::newRow("mnuProgramFleet") << "mnuProgramFleet" << "programFleet";
     QTest::newRow("mnuPrint") << "mnuPrint" << "print";
     QTest::newRow("mnuPrintPreview") << "mnuPrintPreview" << "printPreview";
     QTest::newRow("mnuSysData") << "mnuSysData" << "showSysData";
