@@ -3,6 +3,7 @@
 #include "ChannelCsvCommands.h"
 #include "DataFileCommands.h"
 #include "EditorCommands.h"
+#include "NewHistoryOnReplace.h"
 #include "PrintPreview.h"
 #include "PrintReport.h"
 #include "RadioPort.h"
@@ -32,6 +33,7 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     };
     commands.receive = [&context, &link, &timer1] {
         TransferContext transfer{context, link, timer1};
+        const NewHistoryOnReplace newHistory(context.history, context.pub);
         ReceiveFromRadio(transfer);
     };
     commands.testRadioPort = [&context, &link](const QString &portText) {

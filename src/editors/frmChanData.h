@@ -32,6 +32,11 @@ protected:
 private:
     void buildHeadings();
     void buildRows();
+    void fitWindowToCount();
+    // The image's records in every row, as at opening.
+    void showRecords();
+    // After an undo or redo.
+    void showImage();
     void focusFirstControl();
 
     bool takeOverFrequency(int row);

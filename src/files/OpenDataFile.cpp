@@ -5,6 +5,7 @@
 #include "DataFileName.h"
 #include "Dialogs.h"
 #include "FileHelpTopics.h"
+#include "ImageHistory.h"
 #include "modPublics.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ void LoadChosenFile(AppContext &app, const DataFileFolders &folders)
         return;
     }
     std::copy(contents.bytes.cbegin(), contents.bytes.cend(), app.pub.RadioImage.begin());
+    app.history.clear();
     app.pub.DataSaved = true;
     BandFromOpenedImage(app.pub.RadioImage, app.pub.Band);
 }

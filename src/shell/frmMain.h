@@ -4,6 +4,7 @@
 #include "ChildWindows.h"
 #include "CommandGuard.h"
 #include "HelpFile.h"
+#include "ImageHistory.h"
 #include "MainCommands.h"
 
 #include <QHash>
@@ -62,6 +63,10 @@ private:
     void mnuCommport_Click();
     void mnuSupport_Click();
 
+    // frmMainEdit.cpp
+    void createEditMenu();
+    void updateUndoItems();
+
     // frmMainToolbar.cpp
     void createToolbar();
     bool Toolbar1_MouseDown(QWidget *source, const QMouseEvent &event);
@@ -80,12 +85,15 @@ private:
     const QString m_programFolder;
     QMdiArea *m_area;
     ChildWindows m_children;
+    ImageHistory m_history;
     AppContext m_context;
     QTimer m_timer1;
     HelpFile m_helpFile;
     MainCommands m_commands;
     CommandGuard m_guard;
     QToolBar *m_toolbar = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
     QHash<QString, std::function<void()>> m_menuHandlers;
     QList<QAction *> m_commandActions;
     bool m_loaded = false;

@@ -41,6 +41,8 @@ void frmMain::createMenus()
     addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X,
                 [this] { mnuExit_Click(); });
 
+    createEditMenu();
+
     QMenu *data = menu(QStringLiteral("mnuData"), QStringLiteral("&Data"));
     addMenuItem(data, QStringLiteral("mnuSysData"), QStringLiteral("S&ystem Data"), Qt::CTRL | Qt::Key_Y,
                 handedIn(&MainCommands::showSysData));

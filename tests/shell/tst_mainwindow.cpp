@@ -1,4 +1,5 @@
 #include "ChildForm.h"
+#include "ImageChange.h"
 #include "MainWindowFixture.h"
 #include "TestSettings.h"
 #include "Twips.h"
@@ -68,7 +69,8 @@ void TestMainWindow::menuBar()
     QStringList menus;
     for (QAction *action : f.main.menuBar()->actions())
         menus << action->menu()->objectName() + u' ' + action->text();
-    QCOMPARE(menus, (QStringList{"mnuFile &File", "mnuData &Data", "mnuTransfer &Transfer", "mnuHelp &Help"}));
+    QCOMPARE(menus, (QStringList{"mnuFile &File", "mnuEdit &Edit", "mnuData &Data", "mnuTransfer &Transfer",
+                                 "mnuHelp &Help"}));
 }
 
 void TestMainWindow::menuItems_data()
@@ -80,6 +82,7 @@ void TestMainWindow::menuItems_data()
                                          "mnuImportChannels|Import Channels...|",
                                          "mnuExportChannels|Export Channels...|", "mnuPrint|&Print|Ctrl+P",
                                          "mnuPrintPreview|Print Preview...|", "mnuExit|E&xit|Ctrl+X"};
+    QTest::newRow("Edit, nothing to undo") << "mnuEdit" << QStringList{"mnuUndo|Undo|Ctrl+Z", "mnuRedo|Redo|Ctrl+Shift+Z"};
     QTest::newRow("Data") << "mnuData" << QStringList{"mnuSysData|S&ystem Data|Ctrl+Y", "mnuChanData|&Channel Data|Ctrl+C"};
     QTest::newRow("Transfer") << "mnuTransfer"
                               << QStringList{"mnuDownload|Send &Upload|Ctrl+U", "mnuUpload|Receive &Download|Ctrl+D",
@@ -299,6 +302,8 @@ void TestMainWindow::oneCommandAtATime()
             QTest::mouseClick(f.toolbarButton(QStringLiteral("Save")), Qt::LeftButton);
             f.main.Toolbar1_ButtonClick(QStringLiteral("Save"));
             QTest::keyClick(&f.main, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+            f.menuItem(QStringLiteral("mnuUndo"))->trigger();
             f.menuItem(QStringLiteral("mnuCommport"))->trigger();
             const QPoint spot(TwipsToPixels(2630, f.toolbar()), TwipsToPixels(180, f.toolbar()));
             QWidget *underSpot = f.toolbar()->childAt(spot);
@@ -311,10 +316,16 @@ void TestMainWindow::oneCommandAtATime()
         f.ran << QStringLiteral("send ended");
     };
     f.main.setCommands(commands);
+    // A change to undo, which no undo may touch while the image is sent.
+    {
+        const ImageChange change(f.main.context().history, QStringLiteral("Scan Speed"));
+        f.pub.RadioImage[ImageOffset::ScanSpeed] = 9;
+    }
 
     f.menuItem(QStringLiteral("mnuDownload"))->trigger();
 
     QCOMPARE(f.ran, (QStringList{"send started", "send ended"}));
+    QCOMPARE(f.pub.RadioImage[ImageOffset::ScanSpeed], 9);
     QCOMPARE(duringWait, QStringList{"close refused"});
     QVERIFY(f.dialogs.shown.isEmpty());
     QVERIFY(f.main.isVisible());
@@ -324,6 +335,7 @@ void TestMainWindow::oneCommandAtATime()
     // Afterwards everything runs again.
     QVERIFY(!f.main.commandRunning());
     QVERIFY(f.menuItem(QStringLiteral("mnuSave"))->isEnabled());
+    QVERIFY(f.menuItem(QStringLiteral("mnuUndo"))->isEnabled());
     QTest::mouseClick(f.toolbarButton(QStringLiteral("Save")), Qt::LeftButton);
     QCOMPARE(f.ran.last(), QStringLiteral("save"));
 }

@@ -1,0 +1,57 @@
+// The Edit menu: undo and redo of the changes to the image.
+#include "frmMain.h"
+
+#include "TypingUndoFirst.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction *AddHistoryItem(QMenu &menu, const QString &name, const QKeySequence &shortcut)
+{
+    QAction *item = menu.addAction(QString());
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    return item;
+}
+
+QString ItemText(const QString &verb, bool can, const QString &step)
+{
+    return can ? verb + u' ' + step : verb;
+}
+
+} // namespace
+
+void frmMain::createEditMenu()
+{
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QUndoStack &stack = m_history.stack();
+
+    // Not among the commands that the menu takes from a text box: the box
+    // keeps these keys while it has typing of its own to undo.
+    m_undo = AddHistoryItem(*edit, QStringLiteral("mnuUndo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redo = AddHistoryItem(*edit, QStringLiteral("mnuRedo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(m_undo, &QAction::triggered, this, [this, &stack] { m_guard.run([&stack] { stack.undo(); }); });
+    connect(m_redo, &QAction::triggered, this, [this, &stack] { m_guard.run([&stack] { stack.redo(); }); });
+    QApplication::instance()->installEventFilter(new TypingUndoFirst(*this, *m_undo, *m_redo, this));
+
+    connect(&stack, &QUndoStack::canUndoChanged, this, &frmMain::updateUndoItems);
+    connect(&stack, &QUndoStack::canRedoChanged, this, &frmMain::updateUndoItems);
+    connect(&stack, &QUndoStack::undoTextChanged, this, &frmMain::updateUndoItems);
+    connect(&stack, &QUndoStack::redoTextChanged, this, &frmMain::updateUndoItems);
+    updateUndoItems();
+}
+
+void frmMain::updateUndoItems()
+{
+    const QUndoStack &stack = m_history.stack();
+    const bool idle = !m_guard.busy();
+    m_undo->setText(ItemText(QStringLiteral("Undo"), stack.canUndo(), stack.undoText()));
+    m_undo->setEnabled(idle && stack.canUndo());
+    m_redo->setText(ItemText(QStringLiteral("Redo"), stack.canRedo(), stack.redoText()));
+    m_redo->setEnabled(idle && stack.canRedo());
+}
