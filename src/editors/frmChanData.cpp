@@ -80,6 +80,7 @@ frmChanData::frmChanData(AppContext &context, QWidget *parent)
     setTabOrder(m_rows.back().cmbCode, m_ok);
     m_ok->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &frmChanData::onOk);
+    buildRowActions();
     connect(&context.history, &ImageHistory::restored, this, &frmChanData::showImage);
 }
 
@@ -117,6 +118,7 @@ void frmChanData::buildRows()
                 setTabOrder(previous, control);
             previous = control;
             control->installEventFilter(this);
+            watchRowMenu(*control);
         }
         m_helpTopics->watch(controls.mbChan, HelpTopics::ChannelData);
         m_helpTopics->watch(controls.chkOffset, HelpTopics::Offset);
@@ -182,6 +184,7 @@ void frmChanData::showImage()
     const QWidget *focused = focusWidget();
     if (!focused || !focused->isVisible() || !focused->isEnabled())
         focusFirstControl();
+    offerRowActions();
 }
 
 void frmChanData::focusFirstControl()
@@ -268,7 +271,8 @@ bool frmChanData::eventFilter(QObject *watched, QEvent *event)
             else
                 takeOverFrequency(row);
         }
-    } else if (IsMouseOrWheel(event->type()) && m_heldRow >= 0 && watched != m_rows[m_heldRow].mbChan) {
+    } else if ((IsMouseOrWheel(event->type()) || event->type() == QEvent::ContextMenu) && m_heldRow >= 0
+               && watched != m_rows[m_heldRow].mbChan) {
         // The click that tried to take the focus from a refused value does
         // nothing where it landed.
         return true;

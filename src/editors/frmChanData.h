@@ -2,9 +2,11 @@
 
 #include "ChannelRecord.h"
 #include "ChannelRow.h"
+#include "ChannelRowActions.h"
 #include "ChildForm.h"
 
 #include <array>
+#include <functional>
 
 struct AppContext;
 class HelpTopicOnFocus;
@@ -24,6 +26,7 @@ public:
 
     void load() override;
     QSize sizeHint() const override;
+    QList<QAction *> editActions() const override { return m_rowActions.all(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,6 +47,19 @@ private:
     void keepTypedFrequency();
     int freqRowOf(const QObject *control) const;
 
+    // frmChanDataRows.cpp: inserting, deleting, moving and sorting rows.
+    void buildRowActions();
+    void watchRowMenu(QWidget &control);
+    void showRowMenu(QWidget &control, const QPoint &at);
+    void offerRowActions();
+    int focusedRow() const;
+    bool letGoOfTyping();
+    void rearrange(const QString &step, int focusRow, const std::function<void(ImageBytes &)> &change);
+    void insertChannel();
+    void deleteChannel();
+    void moveChannel(int by);
+    void sortChannels();
+
     void onOffsetToggled(int row, bool ticked);
     void onSquelchPicked(int row, int position);
     void onCodePicked(int row, int position);
@@ -54,6 +70,7 @@ private:
     std::array<ChannelRow, ChannelTotal> m_rows{};
     QLabel *m_offsetHeading = nullptr;
     QPushButton *m_ok = nullptr;
+    ChannelRowActions m_rowActions{};
     // ChanDataLoading: the rows are being filled, so no handler writes back.
     bool m_chanDataLoading = false;
     // A take-over is running; the focus moves it makes are its own.

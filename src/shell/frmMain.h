@@ -65,6 +65,7 @@ private:
 
     // frmMainEdit.cpp
     void createEditMenu();
+    void showChildEditItems(QMenu &edit, const QList<QAction *> &ownItems);
     void updateUndoItems();
 
     // frmMainToolbar.cpp

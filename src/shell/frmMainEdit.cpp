@@ -1,10 +1,14 @@
-// The Edit menu: undo and redo of the changes to the image.
+// The Edit menu: undo and redo of the changes to the image, and the items of
+// the child window that has the focus.
 #include "frmMain.h"
 
+#include "ChildForm.h"
 #include "TypingUndoFirst.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -44,6 +48,20 @@ void frmMain::createEditMenu()
     connect(&stack, &QUndoStack::undoTextChanged, this, &frmMain::updateUndoItems);
     connect(&stack, &QUndoStack::redoTextChanged, this, &frmMain::updateUndoItems);
     updateUndoItems();
+
+    const QList<QAction *> ownItems = edit->actions();
+    connect(edit, &QMenu::aboutToShow, this, [this, edit, ownItems] { showChildEditItems(*edit, ownItems); });
+}
+
+void frmMain::showChildEditItems(QMenu &edit, const QList<QAction *> &ownItems)
+{
+    for (QAction *item : edit.actions()) {
+        if (!ownItems.contains(item))
+            edit.removeAction(item);
+    }
+    const QMdiSubWindow *active = m_area->activeSubWindow();
+    if (const auto *child = active ? dynamic_cast<const ChildForm *>(active->widget()) : nullptr)
+        edit.addActions(child->editActions());
 }
 
 void frmMain::updateUndoItems()
