@@ -83,7 +83,15 @@ int RunExportCsv(CommandRun &run)
     if (!loaded)
         return ExitStatus::WrongUse;
 
-    const QByteArray csv = ExportChannelsCsv(loaded->image, loaded->band);
+    const ChannelCsvExport exported = ExportChannelList(loaded->image, loaded->band);
+    for (const UnshownChannel &unshown : exported.unshown)
+        console.err(unshown.text());
+    if (!exported.anyExportable) {
+        console.err(QStringLiteral("%1 holds no channel that can be exported.")
+                        .arg(QDir::toNativeSeparators(run.arguments[0])));
+        return ExitStatus::WrongUse;
+    }
+    const QByteArray &csv = exported.bytes;
     if (!output) {
         if (console.outBytes(csv))
             return ExitStatus::Done;

@@ -1,6 +1,8 @@
 #include "ChannelCsvReader.h"
 
 #include "ChannelCsvColumns.h"
+#include "ChannelListText.h"
+#include "CsvSeparator.h"
 
 #include <csv.h>
 
@@ -19,11 +21,6 @@ bool IsBlank(const QStringList &fields)
             return false;
     }
     return true;
-}
-
-QByteArray WithoutByteOrderMark(const QByteArray &bytes)
-{
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
 }
 
 } // namespace
@@ -64,8 +61,10 @@ void ChannelCsvReader::keepRecord()
     }
     ChannelCsvRow row{m_recordLine, fields, QString()};
     if (fields.size() != m_table.columns.size()) {
-        row.unreadable = QStringLiteral("it has %1 fields where the first line names %2 columns")
+        const QString where = m_headerGiven ? QStringLiteral("the list has") : QStringLiteral("the first line names");
+        row.unreadable = QStringLiteral("it has %1 fields where %2 %3 columns")
                              .arg(fields.size())
+                             .arg(where)
                              .arg(m_table.columns.size());
     }
     m_table.rows << row;
@@ -82,27 +81,32 @@ void ChannelCsvReader::keepUnreadable(const QString &why)
     m_table.rows << ChannelCsvRow{m_recordLine, {}, why};
 }
 
-ChannelCsvTable ChannelCsvReader::read(const QByteArray &fileBytes)
+ChannelCsvTable ChannelCsvReader::read(const QByteArray &bytes)
+{
+    const ChannelListText decoded = DecodeChannelList(bytes);
+    if (!decoded.error.isEmpty()) {
+        ChannelCsvTable table;
+        table.error = decoded.error;
+        return table;
+    }
+    return readText(decoded.text);
+}
+
+ChannelCsvTable ChannelCsvReader::readText(const QString &text, const QStringList &columns)
 {
     m_table = ChannelCsvTable();
+    m_table.columns = columns;
     m_fields.clear();
     m_line = 1;
     m_recordLine = 1;
-    m_headerRead = false;
+    m_headerGiven = !columns.isEmpty();
+    m_headerRead = m_headerGiven;
     csv_fini(m_parser, nullptr, nullptr, nullptr);
-
-    const QByteArray bytes = WithoutByteOrderMark(fileBytes);
-    if (bytes.trimmed().isEmpty()) {
-        m_table.error = QStringLiteral("The file is empty.");
-        return m_table;
-    }
-    if (bytes.contains('\0')) {
-        m_table.error = QStringLiteral("The file is not a text file.");
-        return m_table;
-    }
+    csv_set_delim(m_parser, static_cast<unsigned char>(CsvSeparator(text)));
 
     // One byte at a time, so that every record knows the line it starts on
     // and a broken record can be skipped to the end of its line.
+    const QByteArray bytes = text.toUtf8();
     bool skipping = false;
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -128,7 +132,7 @@ ChannelCsvTable ChannelCsvReader::read(const QByteArray &fileBytes)
         csv_fini(m_parser, fieldEnded, recordEnded, this);
     }
 
-    if (!m_table.hasColumn(CsvColumn::Frequency)) {
+    if (!m_headerGiven && !m_table.hasColumn(CsvColumn::Frequency)) {
         m_table.rows.clear();
         m_table.error = QStringLiteral("Its first line names no Frequency column, so it holds no channel list.");
     }

@@ -4,6 +4,7 @@
 #include "ChannelCsvReader.h"
 #include "ChannelRecord.h"
 #include "CsvDecimal.h"
+#include "ModeFit.h"
 #include "SquelchCodes.h"
 #include "SysDataFields.h"
 
@@ -34,6 +35,13 @@ PlannedChannel PlanRow(const ChannelCsvTable &table, const ChannelCsvRow &row, c
         planned.squelch = *squelch.choice;
     else
         refusals << squelch.refusal;
+    const ModeFit mode = FitMode(table.value(row, CsvColumn::Mode));
+    if (!mode.refusal.isEmpty())
+        refusals << mode.refusal;
+    for (const QString &note : {squelch.note, mode.note}) {
+        if (!note.isEmpty())
+            planned.notes << note;
+    }
 
     if (!refusals.isEmpty()) {
         planned.refusal = refusals.join(QStringLiteral("; "));
@@ -64,10 +72,14 @@ int ChannelImportPlan::count(PlannedChannel::Outcome outcome) const
 
 ChannelImportPlan PlanChannelImport(const QByteArray &csv, const ImageBytes &onto, const BandState &band)
 {
+    ChannelCsvReader reader;
+    return PlanChannelImport(reader.read(csv), onto, band);
+}
+
+ChannelImportPlan PlanChannelImport(const ChannelCsvTable &table, const ImageBytes &onto, const BandState &band)
+{
     ChannelImportPlan plan;
     plan.band = band;
-    ChannelCsvReader reader;
-    const ChannelCsvTable table = reader.read(csv);
     if (!table.error.isEmpty()) {
         plan.error = table.error;
         return plan;

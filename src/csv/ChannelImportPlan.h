@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "ChannelCsvTable.h"
 #include "FrequencyFit.h"
 #include "RadioImage.h"
 #include "SquelchFit.h"
@@ -8,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What an import does with one record of a channel list.
 struct PlannedChannel
@@ -25,6 +27,7 @@ struct PlannedChannel
     FrequencyFit frequency;
     SquelchChoice squelch;
     QString refusal;
+    QStringList notes; // what was assumed or changed besides the frequency
 
     bool imported() const { return outcome == Outcome::Taken || outcome == Outcome::Snapped; }
 };
@@ -43,6 +46,8 @@ struct ChannelImportPlan
 // Reads and fits a channel list onto an image of the given band. The
 // image's divider byte gives the step outside band 1.
 ChannelImportPlan PlanChannelImport(const QByteArray &csv, const ImageBytes &onto, const BandState &band);
+// The same for a list already read (ChannelCsvReader).
+ChannelImportPlan PlanChannelImport(const ChannelCsvTable &table, const ImageBytes &onto, const BandState &band);
 
 // Puts the planned channels into channels 1, 2, ... and sets the channel
 // count to their number, channels 1 to that count enabled and the rest

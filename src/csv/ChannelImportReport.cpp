@@ -44,8 +44,11 @@ QString WhatHappens(const PlannedChannel &planned)
 QStringList ImportReportLines(const ChannelImportPlan &plan)
 {
     QStringList lines;
-    for (const PlannedChannel &planned : plan.entries)
-        lines << Where(planned) + QStringLiteral(": ") + WhatHappens(planned);
+    for (const PlannedChannel &planned : plan.entries) {
+        QStringList parts{WhatHappens(planned)};
+        parts += planned.notes;
+        lines << Where(planned) + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+    }
     return lines;
 }
 

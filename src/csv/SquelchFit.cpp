@@ -12,12 +12,30 @@ namespace {
 
 SquelchFit Refused(const QString &why)
 {
-    return {std::nullopt, why};
+    return {std::nullopt, why, QString()};
 }
 
 SquelchFit Chosen(int typePosition, int codeIndex)
 {
-    return {SquelchChoice{typePosition, codeIndex}, QString()};
+    return {SquelchChoice{typePosition, codeIndex}, QString(), QString()};
+}
+
+// The row's field in the first of `columns` that the header names; none when
+// it names none of them.
+std::optional<QString> FirstNamed(const ChannelCsvTable &table, const ChannelCsvRow &row, const QStringList &columns)
+{
+    for (const QString &column : columns) {
+        if (table.hasColumn(column))
+            return table.value(row, column);
+    }
+    return std::nullopt;
+}
+
+QString Missing(const QStringList &columns)
+{
+    return columns.size() == 1
+               ? QStringLiteral("the %1 column is missing").arg(columns.constFirst())
+               : QStringLiteral("the %1 columns are missing").arg(columns.join(QStringLiteral(" and ")));
 }
 
 SquelchFit CtcssFrom(const QString &toneText)
@@ -31,6 +49,14 @@ SquelchFit CtcssFrom(const QString &toneText)
             return Chosen(SquelchPosition::Ctcss, i);
     }
     return Refused(QStringLiteral("this radio has no CTCSS tone %1 Hz").arg(toneText));
+}
+
+// The receive tone: cToneFreq, or rToneFreq in a list without that column.
+SquelchFit ReceiveTone(const ChannelCsvTable &table, const ChannelCsvRow &row)
+{
+    const QStringList columns{CsvColumn::CToneFreq, CsvColumn::RToneFreq};
+    const std::optional<QString> tone = FirstNamed(table, row, columns);
+    return tone ? CtcssFrom(*tone) : Refused(Missing(columns));
 }
 
 SquelchFit DcsFrom(const QString &codeText, const QString &polarity)
@@ -55,23 +81,39 @@ SquelchFit DcsFrom(const QString &codeText, const QString &polarity)
     return Chosen(letters.at(1) == u'R' ? SquelchPosition::InvDcs : SquelchPosition::Dcs, index);
 }
 
+// The receive code: `rxCode` (RxDtcsCode) where the row has one, else
+// DtcsCode.
+SquelchFit ReceiveCode(const ChannelCsvTable &table, const ChannelCsvRow &row, const QString &rxCode)
+{
+    const QString polarity = table.value(row, CsvColumn::DtcsPolarity);
+    if (!rxCode.isEmpty())
+        return DcsFrom(rxCode, polarity);
+    if (!table.hasColumn(CsvColumn::DtcsCode))
+        return Refused(Missing({CsvColumn::DtcsCode}));
+    return DcsFrom(table.value(row, CsvColumn::DtcsCode), polarity);
+}
+
 SquelchFit CrossFrom(const ChannelCsvTable &table, const ChannelCsvRow &row)
 {
-    const QString mode = table.value(row, CsvColumn::CrossMode);
+    // Without the column a Cross row has the format's default cross mode.
+    const bool named = table.hasColumn(CsvColumn::CrossMode);
+    const QString mode = named ? table.value(row, CsvColumn::CrossMode) : QStringLiteral("Tone->Tone");
     const qsizetype arrow = mode.indexOf(QStringLiteral("->"));
     if (arrow < 0)
         return Refused(QStringLiteral("the cross mode \"%1\" is not one this radio can decode").arg(mode));
     const QString receive = mode.mid(arrow + 2).trimmed();
+    SquelchFit fit;
     if (receive.isEmpty())
-        return Chosen(SquelchPosition::Carrier, 0);
-    if (receive.compare(QStringLiteral("Tone"), Qt::CaseInsensitive) == 0)
-        return CtcssFrom(table.value(row, CsvColumn::CToneFreq));
-    if (receive.compare(QStringLiteral("DTCS"), Qt::CaseInsensitive) == 0) {
-        const QString rxCode = table.value(row, CsvColumn::RxDtcsCode);
-        return DcsFrom(rxCode.isEmpty() ? table.value(row, CsvColumn::DtcsCode) : rxCode,
-                       table.value(row, CsvColumn::DtcsPolarity));
-    }
-    return Refused(QStringLiteral("the cross mode \"%1\" has a receive part this radio cannot decode").arg(mode));
+        fit = Chosen(SquelchPosition::Carrier, 0);
+    else if (receive.compare(QStringLiteral("Tone"), Qt::CaseInsensitive) == 0)
+        fit = ReceiveTone(table, row);
+    else if (receive.compare(QStringLiteral("DTCS"), Qt::CaseInsensitive) == 0)
+        fit = ReceiveCode(table, row, table.value(row, CsvColumn::RxDtcsCode));
+    else
+        fit = Refused(QStringLiteral("the cross mode \"%1\" has a receive part this radio cannot decode").arg(mode));
+    if (!named)
+        fit.note = QStringLiteral("the CrossMode column is missing, so Tone->Tone was taken");
+    return fit;
 }
 
 } // namespace
@@ -82,9 +124,9 @@ SquelchFit FitSquelch(const ChannelCsvTable &table, const ChannelCsvRow &row)
     if (tone.isEmpty())
         return Chosen(SquelchPosition::Carrier, 0);
     if (tone.compare(QStringLiteral("TSQL"), Qt::CaseInsensitive) == 0)
-        return CtcssFrom(table.value(row, CsvColumn::CToneFreq));
+        return ReceiveTone(table, row);
     if (tone.compare(QStringLiteral("DTCS"), Qt::CaseInsensitive) == 0)
-        return DcsFrom(table.value(row, CsvColumn::DtcsCode), table.value(row, CsvColumn::DtcsPolarity));
+        return ReceiveCode(table, row, QString());
     if (tone.compare(QStringLiteral("Cross"), Qt::CaseInsensitive) == 0)
         return CrossFrom(table, row);
     return Refused(QStringLiteral("the tone mode \"%1\" is not one this radio can decode").arg(tone));

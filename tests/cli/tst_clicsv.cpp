@@ -41,6 +41,8 @@ private slots:
 
     void exportWritesTheChannelList_data();
     void exportWritesTheChannelList();
+    void exportNamesChannelsWithoutAFrequency_data();
+    void exportNamesChannelsWithoutAFrequency();
     void exportThenImportGivesBackTheChannels_data();
     void exportThenImportGivesBackTheChannels();
     void importOntoABandsDefaults_data();
@@ -87,6 +89,61 @@ void TestCliCsv::exportWritesTheChannelList()
     const QByteArray bytes = Band3Plan();
     std::copy(bytes.cbegin(), bytes.cend(), image.begin());
     QCOMPARE(csv, ExportChannelsCsv(image, ImageAsOpened(image).band));
+}
+
+void TestCliCsv::exportNamesChannelsWithoutAFrequency_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");       // "@" stands for the data file
+    QTest::addColumn<QByteArray>("record"); // a line of the list written; empty when none is
+
+    const QString noStep = QStringLiteral("Channel 1 has no frequency in the list: the divider byte 0 gives no channel "
+                                          "step.\nChannel 2 has no frequency in the list: the divider byte 0 gives no "
+                                          "channel step.\n@ holds no channel that can be exported.\n");
+    // Band 0, channel 2 at N = 1: 0.005 - 70 MHz.
+    const QByteArray negative = DataFileBytes(0, {{7, 3}, {20, 0}, {21, 1}});
+    const QString negativeErr =
+        QStringLiteral("Channel 2 has no frequency in the list: its stored frequency -69.995 MHz "
+                       "does not fit 000.00000.\n");
+    const QByteArray negativeRecord("\r\n2,,,,0.000000,,88.5,88.5,023,NN,FM,5.00,,\r\n3,,40.100000,");
+
+    QTest::newRow("one channel out of shape, -o") << negative << true << 0 << negativeErr << negativeRecord;
+    QTest::newRow("one channel out of shape, standard output")
+        << negative << false << 0 << negativeErr << negativeRecord;
+    QTest::newRow("no channel step, -o") << DataFileBytes(3, {{2, 0}, {7, 2}}) << true << 2 << noStep << QByteArray();
+    QTest::newRow("no channel step, standard output")
+        << DataFileBytes(3, {{2, 0}, {7, 2}}) << false << 2 << noStep << QByteArray();
+    QTest::newRow("channel count 0") << DataFileBytes(1, {{7, 0}}) << true << 2
+                                     << "@ holds no channel that can be exported.\n"
+                                     << QByteArray();
+}
+
+void TestCliCsv::exportNamesChannelsWithoutAFrequency()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(bool, toFile);
+    QFETCH(QString, err);
+    QFETCH(QByteArray, record);
+    QVERIFY(WriteBytes(path("radio.K48"), image));
+    QVERIFY(WriteBytes(path("radio.csv"), "an older list"));
+    QStringList arguments{"export-csv", path("radio.K48")};
+    if (toFile)
+        arguments << "-o" << path("radio.csv");
+
+    const CliResult result = cli(arguments);
+
+    QTEST(result.status, "status");
+    QCOMPARE(result.err, err.replace(u'@', QDir::toNativeSeparators(path("radio.K48"))));
+    const QByteArray csv = toFile ? ReadBytes(path("radio.csv")) : result.out.toUtf8();
+    if (record.isEmpty()) {
+        // Nothing written, and an older file of that name stays.
+        QCOMPARE(result.out, QString());
+        QCOMPARE(ReadBytes(path("radio.csv")), QByteArray("an older list"));
+    } else {
+        QVERIFY2(csv.contains(record), csv.constData());
+    }
 }
 
 void TestCliCsv::exportThenImportGivesBackTheChannels_data()

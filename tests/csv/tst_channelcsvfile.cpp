@@ -1,7 +1,19 @@
 #include "ChannelCsvReader.h"
 #include "ChannelCsvWriter.h"
 
+#include <QStringEncoder>
 #include <QTest>
+
+namespace {
+
+// The text as "Unicode text" is saved: UTF-16 with a byte-order mark.
+QByteArray Utf16(const QString &text, QStringConverter::Encoding byteOrder)
+{
+    QStringEncoder encoder(byteOrder, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+} // namespace
 
 class TestChannelCsvFile : public QObject
 {
@@ -15,6 +27,7 @@ private slots:
     void refusesWhatIsNoChannelList_data();
     void refusesWhatIsNoChannelList();
     void findsColumnsByName();
+    void readsRowsWithoutAHeaderLine();
     void writesWhatItReadsBack_data();
     void writesWhatItReadsBack();
     void writesCrLfAndQuotesOnlyWhereNeeded();
@@ -51,6 +64,38 @@ void TestChannelCsvFile::readsRecords_data()
                                                    << QList<int>{2} << QStringList{"1", "150.005", "a"};
     QTest::newRow("UTF-8 text") << QByteArray("Location,Frequency,Comment\n1,150,\xC3\x9C\xE2\x82\xAC\n") << columns
                                 << QList<int>{2} << QStringList{"1", "150", QString::fromUtf8("\xC3\x9C\xE2\x82\xAC")};
+    QTest::newRow("lone CR line ends") << QByteArray("Location,Frequency,Comment\r1,150,a\r2,151,b\r") << columns
+                                       << QList<int>{2, 3} << QStringList{"2", "151", "b"};
+
+    // The separator is the one that gives the header a Frequency column.
+    QTest::newRow("semicolons, commas in a field")
+        << QByteArray("Location;Frequency;Comment\r\n1;150;a, b\r\n2;151;\"c;\r\nd\"\r\n") << columns
+        << QList<int>{2, 3} << QStringList{"2", "151", "c;\r\nd"};
+    QTest::newRow("tabs, blanks around fields")
+        << QByteArray("Location\tFrequency\tComment\r\n 1 \t 150 \t\"a\tb\"\r\n2\t151\t\r\n") << columns
+        << QList<int>{2, 3} << QStringList{"2", "151", ""};
+    QTest::newRow("semicolons though commas split the header more")
+        << QByteArray("Location;Frequency;Name, Comment, Notes, More\n1;150;a\n")
+        << QStringList{"Location", "Frequency", "Name, Comment, Notes, More"} << QList<int>{2}
+        << QStringList{"1", "150", "a"};
+    QTest::newRow("commas though semicolons split the header more")
+        << QByteArray("Location,Frequency,Comment;a;b;c\n1,150,x\n")
+        << QStringList{"Location", "Frequency", "Comment;a;b;c"} << QList<int>{2} << QStringList{"1", "150", "x"};
+    QTest::newRow("quoted header") << QByteArray("\"Location\";\"Frequency\";\"Comment\"\n\"1\";\"150\";\"a,b\"\n")
+                                   << columns << QList<int>{2} << QStringList{"1", "150", "a,b"};
+    QTest::newRow("empty spreadsheet rows before the header")
+        << QByteArray(";;\n\"\";;\nLocation;Frequency;Comment\n1;150;a\n") << columns << QList<int>{4}
+        << QStringList{"1", "150", "a"};
+    QTest::newRow("one column") << QByteArray("Frequency\n150\n") << QStringList{"Frequency"} << QList<int>{2}
+                                << QStringList{"150"};
+
+    // The encodings spreadsheets save in.
+    const QString tabbed = QStringLiteral("Location\tFrequency\tComment\r\n1\t150\t\u00DC\u20AC\r\n");
+    const QStringList lastFields{"1", "150", QStringLiteral("\u00DC\u20AC")};
+    QTest::newRow("UTF-16LE with byte-order mark")
+        << Utf16(tabbed, QStringConverter::Utf16LE) << columns << QList<int>{2} << lastFields;
+    QTest::newRow("UTF-16BE with byte-order mark")
+        << Utf16(tabbed, QStringConverter::Utf16BE) << columns << QList<int>{2} << lastFields;
 }
 
 void TestChannelCsvFile::readsRecords()
@@ -137,6 +182,13 @@ void TestChannelCsvFile::refusesWhatIsNoChannelList_data()
     QTest::newRow("header that cannot be read") << QByteArray("Loc\"ation,Frequency\n1,150\n") << noFrequency;
     QTest::newRow("binary with zero bytes") << QByteArray("K48\0\x01\x82\x0A", 7) << "not a text file";
     QTest::newRow("binary without zero bytes") << QByteArray("\x82\x0A\xA0\xA2\x01\xFF\xFE\"\r\x7F") << noFrequency;
+    QTest::newRow("semicolons without Frequency") << QByteArray("Location;Name\n1;x\n") << noFrequency;
+    QTest::newRow("only a UTF-16 byte-order mark") << QByteArray("\xFF\xFE") << "empty";
+    QTest::newRow("UTF-16 blank lines") << Utf16(QStringLiteral("\r\n \r\n"), QStringConverter::Utf16BE) << "empty";
+    QTest::newRow("UTF-16 without Frequency")
+        << Utf16(QStringLiteral("Location\tName\r\n1\tx\r\n"), QStringConverter::Utf16LE) << noFrequency;
+    QTest::newRow("UTF-16 with a zero character")
+        << Utf16(QStringLiteral("Frequency\n15") + QChar(0) + u'0', QStringConverter::Utf16LE) << "not a text file";
 }
 
 void TestChannelCsvFile::refusesWhatIsNoChannelList()
@@ -165,6 +217,26 @@ void TestChannelCsvFile::findsColumnsByName()
     QCOMPARE(second.columns, QStringList{"Frequency"});
     QCOMPARE(second.rows.size(), 1);
     QCOMPARE(second.rows.constFirst().line, 2);
+}
+
+void TestChannelCsvFile::readsRowsWithoutAHeaderLine()
+{
+    // A block copied from a spreadsheet: its own separator, no header.
+    const QStringList columns{"Location", "Comment", "Frequency"};
+    ChannelCsvReader reader;
+    const ChannelCsvTable table = reader.readText("\n1,\"a;b;c;d;e\",150\n2,x\n3,,152", columns);
+    QVERIFY2(table.error.isEmpty(), qPrintable(table.error));
+    QCOMPARE(table.columns, columns);
+    QCOMPARE(table.rows.size(), 3);
+    QCOMPARE(table.rows.at(0).line, 2);
+    QCOMPARE(table.rows.at(0).fields, (QStringList{"1", "a;b;c;d;e", "150"}));
+    QCOMPARE(table.rows.at(1).unreadable, QStringLiteral("it has 2 fields where the list has 3 columns"));
+    QCOMPARE(table.value(table.rows.at(2), QStringLiteral("Frequency")), QStringLiteral("152"));
+
+    // Tabs, as spreadsheets copy, and a row that names Frequency is a row.
+    const ChannelCsvTable tabbed = reader.readText("Frequency\tx\t151\r\n", columns);
+    QCOMPARE(tabbed.rows.size(), 1);
+    QCOMPARE(tabbed.rows.constFirst().fields, (QStringList{"Frequency", "x", "151"}));
 }
 
 void TestChannelCsvFile::writesWhatItReadsBack_data()

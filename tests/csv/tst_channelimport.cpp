@@ -9,6 +9,7 @@
 #include "SquelchCodes.h"
 
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -102,6 +103,33 @@ QString Report(const ChannelImportPlan &plan)
     return ImportReportSummary(plan) + u'\n' + ImportReportLines(plan).join(u'\n');
 }
 
+QByteArray Utf16(const QString &text, QStringConverter::Encoding byteOrder)
+{
+    QStringEncoder encoder(byteOrder, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// One list as spreadsheets save it: quoted separators, quotes and a line
+// break, a refused mode, and lines out of Location order.
+const char kCommaList[] =
+    "Location,Name,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,CrossMode,Mode,Comment\r\n"
+    "3,\"Gate; north, \"\"B\"\"\",151.0031,DTCS,88.5,88.5,754,NR,Tone->Tone,FM,\r\n"
+    "1,Depot,150.00625,TSQL,88.5,100.0,023,NN,Tone->Tone,NFM,\"two\r\nlines\"\r\n"
+    "2,Relay,150.005,Cross,88.5,123.0,023,NN,DTCS->Tone,Auto,x\r\n"
+    "5,Air,118.1,,88.5,88.5,023,NN,Tone->Tone,AM,\r\n";
+const char kSemicolonList[] =
+    "Location;Name;Frequency;Tone;rToneFreq;cToneFreq;DtcsCode;DtcsPolarity;CrossMode;Mode;Comment\r\n"
+    "3;\"Gate; north, \"\"B\"\"\";151.0031;DTCS;88.5;88.5;754;NR;Tone->Tone;FM;\r\n"
+    "1;Depot;150.00625;TSQL;88.5;100.0;023;NN;Tone->Tone;NFM;\"two\r\nlines\"\r\n"
+    "2;Relay;150.005;Cross;88.5;123.0;023;NN;DTCS->Tone;Auto;x\r\n"
+    "5;Air;118.1;;88.5;88.5;023;NN;Tone->Tone;AM;\r\n";
+const char kTabList[] =
+    "Location\tName\tFrequency\tTone\trToneFreq\tcToneFreq\tDtcsCode\tDtcsPolarity\tCrossMode\tMode\tComment\r\n"
+    "3\t\"Gate; north, \"\"B\"\"\"\t151.0031\tDTCS\t88.5\t88.5\t754\tNR\tTone->Tone\tFM\t\r\n"
+    "1\tDepot\t150.00625\tTSQL\t88.5\t100.0\t023\tNN\tTone->Tone\tNFM\t\"two\r\nlines\"\r\n"
+    "2\tRelay\t150.005\tCross\t88.5\t123.0\t023\tNN\tDTCS->Tone\tAuto\tx\r\n"
+    "5\tAir\t118.1\t\t88.5\t88.5\t023\tNN\tTone->Tone\tAM\t\r\n";
+
 } // namespace
 
 class TestChannelImport : public QObject
@@ -110,14 +138,22 @@ class TestChannelImport : public QObject
 
 private slots:
     void exportWritesTheFormatsColumnsAndValues();
+    void exportNamesChannelsWithoutAFrequency_data();
+    void exportNamesChannelsWithoutAFrequency();
     void exportThenImportGivesBackTheChannels_data();
     void exportThenImportGivesBackTheChannels();
     void otherColumnOrderAndNewerColumnsImportTheSame();
+    void everySeparatorAndEncodingImportsTheSame_data();
+    void everySeparatorAndEncodingImportsTheSame();
+    void rowsWithoutAHeaderLineImportTheSame();
     void fitsEachRecordAsTheEditorWould_data();
     void fitsEachRecordAsTheEditorWould();
+    void fitsModesAndRowsOfListsWithFewerColumns_data();
+    void fitsModesAndRowsOfListsWithFewerColumns();
     void channelsFollowLocationAndStopAtSixteen();
     void refusedRecordsLeaveNoGap();
     void applyKeepsSystemDataAndFollowsTheCountRule();
+    void applySetsTheInUseBitsWhereTheCountStays();
     void nothingToImportChangesNothing_data();
     void nothingToImportChangesNothing();
     void thousandsOfLines();
@@ -144,6 +180,77 @@ void TestChannelImport::exportWritesTheFormatsColumnsAndValues()
     Radio uhf = DefaultRadio(2);
     uhf.image[ImageOffset::ChannelCount] = 1;
     QVERIFY(ExportChannelsCsv(uhf.image, uhf.band).endsWith("\r\n1,,415.612500,,0.000000,,88.5,88.5,023,NN,FM,12.50,,\r\n"));
+}
+
+void TestChannelImport::exportNamesChannelsWithoutAFrequency_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QList<int>>("changes"); // offset, byte, offset, byte, ...
+    QTest::addColumn<QStringList>("unshown");
+    QTest::addColumn<bool>("anyExportable");
+
+    QTest::newRow("all shown") << 2 << QList<int>{ImageOffset::ChannelCount, 3} << QStringList() << true;
+    QTest::newRow("divider byte 0")
+        << 3 << QList<int>{ImageOffset::RefDividerHigh, 0, ImageOffset::ChannelCount, 2}
+        << QStringList{"Channel 1 has no frequency in the list: the divider byte 0 gives no "
+                       "channel step.",
+                       "Channel 2 has no frequency in the list: the divider byte 0 gives no "
+                       "channel step."}
+        << false;
+    QTest::newRow("divider byte 200")
+        << 4 << QList<int>{ImageOffset::RefDividerHigh, 200, ImageOffset::ChannelCount, 1}
+        << QStringList{"Channel 1 has no frequency in the list: the divider byte 200 gives "
+                       "no channel step."}
+        << false;
+    QTest::newRow("band 1 steps without the divider byte")
+        << 1 << QList<int>{ImageOffset::RefDividerHigh, 0, ImageOffset::ChannelCount, 2} << QStringList() << true;
+    // Channel 2 at N = 1: 0.005 - 70 MHz.
+    QTest::newRow("below 0 MHz") << 0 << QList<int>{ChannelRecordOffset(1), 0, ChannelRecordOffset(1) + 1, 1}
+                                 << QStringList{"Channel 2 has no frequency in the list: its stored frequency -69.995 "
+                                                "MHz does not fit 000.00000."}
+                                 << true;
+    // Channel 16 at N = 163839: 1023.99375 + 45 MHz.
+    QTest::newRow("1000 MHz and more") << 5
+                                       << QList<int>{ChannelRecordOffset(15), 0x7F, ChannelRecordOffset(15) + 1, 0xFF}
+                                       << QStringList{"Channel 16 has no frequency in the list: its stored frequency "
+                                                      "1068.99375 MHz does not fit 000.00000."}
+                                       << true;
+    QTest::newRow("past the channel count")
+        << 5 << QList<int>{ChannelRecordOffset(15), 0x7F, ImageOffset::ChannelCount, 15} << QStringList() << true;
+    QTest::newRow("channel count 0") << 1 << QList<int>{ImageOffset::ChannelCount, 0} << QStringList() << false;
+}
+
+void TestChannelImport::exportNamesChannelsWithoutAFrequency()
+{
+    QFETCH(int, band);
+    QFETCH(QList<int>, changes);
+    QFETCH(QStringList, unshown);
+    QFETCH(bool, anyExportable);
+
+    Radio radio = DefaultRadio(band);
+    for (qsizetype i = 0; i + 1 < changes.size(); i += 2)
+        radio.image[changes.at(i)] = static_cast<quint8>(changes.at(i + 1));
+    const ChannelCsvExport exported = ExportChannelList(radio.image, radio.band);
+
+    QStringList named;
+    QList<int> unshownChannels;
+    for (const UnshownChannel &channel : exported.unshown) {
+        named << channel.text();
+        unshownChannels << channel.channel;
+    }
+    QCOMPARE(named, unshown);
+    QCOMPARE(exported.anyExportable, anyExportable);
+    QCOMPARE(ExportChannelsCsv(radio.image, radio.band), exported.bytes);
+
+    // Every channel of the count has its record; only the unshown ones lack
+    // a frequency.
+    ChannelCsvReader reader;
+    const ChannelCsvTable table = reader.read(exported.bytes);
+    QCOMPARE(table.rows.size(), int(radio.image[ImageOffset::ChannelCount]));
+    for (const ChannelCsvRow &row : table.rows) {
+        const int channel = table.value(row, CsvColumn::Location).toInt();
+        QCOMPARE(table.value(row, CsvColumn::Frequency).isEmpty(), unshownChannels.contains(channel));
+    }
 }
 
 void TestChannelImport::exportThenImportGivesBackTheChannels_data()
@@ -236,6 +343,60 @@ void TestChannelImport::otherColumnOrderAndNewerColumnsImportTheSame()
     QCOMPARE(ImportReportLines(newerPlan).size(), 16);
 }
 
+void TestChannelImport::everySeparatorAndEncodingImportsTheSame_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("semicolons") << QByteArray(kSemicolonList);
+    QTest::newRow("semicolons, LF") << QByteArray(kSemicolonList).replace("\r\n", "\n");
+    QTest::newRow("tabs") << QByteArray(kTabList);
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + kCommaList;
+    QTest::newRow("UTF-16LE with byte-order mark, tabs")
+        << Utf16(QString::fromUtf8(kTabList), QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16BE with byte-order mark, tabs")
+        << Utf16(QString::fromUtf8(kTabList), QStringConverter::Utf16BE);
+    QTest::newRow("UTF-16LE with byte-order mark, semicolons")
+        << Utf16(QString::fromUtf8(kSemicolonList), QStringConverter::Utf16LE);
+}
+
+void TestChannelImport::everySeparatorAndEncodingImportsTheSame()
+{
+    QFETCH(QByteArray, bytes);
+
+    Radio fromComma = DefaultRadio(1);
+    const ChannelImportPlan commaPlan = PlanChannelImport(kCommaList, fromComma.image, fromComma.band);
+    QCOMPARE(commaPlan.importedCount(), 3);
+    ApplyChannelImport(commaPlan, fromComma.image);
+
+    Radio radio = DefaultRadio(1);
+    const ChannelImportPlan plan = PlanChannelImport(bytes, radio.image, radio.band);
+    QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
+    QCOMPARE(ImportReportLines(plan), ImportReportLines(commaPlan));
+    ApplyChannelImport(plan, radio.image);
+    QCOMPARE(Bytes(radio.image), Bytes(fromComma.image));
+}
+
+void TestChannelImport::rowsWithoutAHeaderLineImportTheSame()
+{
+    // Rows as a spreadsheet copies them: tabs, the exchange's column order,
+    // no header line.
+    const Radio source = VariedRadio(1, 16);
+    const QByteArray csv = ExportChannelsCsv(source.image, source.band);
+    const QString block = QString::fromUtf8(csv.mid(csv.indexOf('\n') + 1)).replace(u',', u'\t');
+
+    ChannelCsvReader reader;
+    const ChannelCsvTable table = reader.readText(block, CsvColumn::Exported);
+    QVERIFY2(table.error.isEmpty(), qPrintable(table.error));
+    Radio target = DefaultRadio(1);
+    const ChannelImportPlan plan = PlanChannelImport(table, target.image, target.band);
+    QCOMPARE(plan.count(Outcome::Taken), 16);
+    QVERIFY2(ImportReportLines(plan).constFirst().startsWith(QStringLiteral("Line 1, location 1: channel 1")),
+             qPrintable(ImportReportLines(plan).constFirst()));
+    ApplyChannelImport(plan, target.image);
+    for (int channel = 0; channel < ChannelTotal; ++channel)
+        QCOMPARE(RecordBytes(target.image, channel), RecordBytes(source.image, channel));
+}
+
 void TestChannelImport::fitsEachRecordAsTheEditorWould_data()
 {
     QTest::addColumn<int>("band");
@@ -271,6 +432,11 @@ void TestChannelImport::fitsEachRecordAsTheEditorWould_data()
                                         << "snapped to 415.60000 MHz (12.5 kHz step)" << rec(0x8F, 0xF0, 0x01, 0);
     QTest::newRow("851.003 on 6.25 kHz") << 5 << freq("851.003") << Outcome::Snapped << "snapped to 851.00000 MHz"
                                          << rec(0xF7, 0xC0, 0x01, 0);
+    // Past the band as written, inside it once snapped: the band is judged
+    // on the snapped value.
+    QTest::newRow("470.005 onto the edge of 450-470")
+        << 3 << freq("470.005") << Outcome::Snapped << "470.005000 MHz snapped to 470.00000 MHz (12.5 kHz step)"
+        << rec(0x84, 0xD0, 0x01, 0);
 
     // Band 1: the 6.25 kHz step where only its grid holds the frequency.
     QTest::newRow("150.00625 takes 6.25 kHz") << 1 << freq("150.00625") << Outcome::Taken << "(6.25 kHz step)"
@@ -381,6 +547,106 @@ void TestChannelImport::fitsEachRecordAsTheEditorWould()
     }
 }
 
+void TestChannelImport::fitsModesAndRowsOfListsWithFewerColumns_data()
+{
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("reportHas");
+    QTest::addColumn<QByteArray>("record"); // expected bytes of channel 1 after the import
+
+    const QStringList mode{"Frequency", "Mode"};
+    const QByteArray carrier = Rec(0x98, 0x59, 0x01, 0);
+    const QByteArray none;
+    const QString taken = QStringLiteral("150.00500 MHz (5 kHz step), Carrier: taken as it is");
+
+    // The radio receives FM only.
+    QTest::newRow("FM") << mode << QStringList{"150.005", "FM"} << Outcome::Taken << taken + "\n" << carrier;
+    QTest::newRow("fm") << mode << QStringList{"150.005", "fm"} << Outcome::Taken << taken + "\n" << carrier;
+    QTest::newRow("empty mode") << mode << QStringList{"150.005", ""} << Outcome::Taken << taken + "\n" << carrier;
+    QTest::newRow("Auto") << mode << QStringList{"150.005", "Auto"} << Outcome::Taken << taken + "\n" << carrier;
+    QTest::newRow("NFM, with a note") << mode << QStringList{"150.005", "NFM"} << Outcome::Taken
+                                      << taken + "; mode NFM taken as FM, since the radio has no bandwidth setting\n"
+                                      << carrier;
+    for (const char *other : {"AM", "NAM", "WFM", "USB", "LSB", "CW", "RTTY", "DIG", "DV", "DMR", "P25"}) {
+        QTest::addRow("%s refused", other) << mode << QStringList{"150.005", other} << Outcome::Refused
+                                           << QStringLiteral("refused: the mode \"%1\" is not FM, the only mode this "
+                                                             "radio has\n")
+                                                  .arg(QLatin1String(other))
+                                           << none;
+    }
+    QTest::newRow("mode and tone both wrong")
+        << QStringList{"Frequency", "Tone", "cToneFreq", "Mode"} << QStringList{"150.005", "TSQL", "88.4", "USB"}
+        << Outcome::Refused << "refused: this radio has no CTCSS tone 88.4 Hz; the mode \"USB\" is not FM" << none;
+
+    // Columns a list may lack, and what stands in for them.
+    QTest::newRow("TSQL without cToneFreq takes rToneFreq")
+        << QStringList{"Frequency", "Tone", "rToneFreq"} << QStringList{"150.005", "TSQL", "100.0"} << Outcome::Taken
+        << "CTCSS 100.0 Hz: taken as it is\n"
+        << Rec(0x98, 0x59, 0x03, 12);
+    QTest::newRow("TSQL with cToneFreq leaves rToneFreq")
+        << QStringList{"Frequency", "Tone", "rToneFreq", "cToneFreq"} << QStringList{"150.005", "TSQL", "100.0", "88.5"}
+        << Outcome::Taken << "CTCSS 88.5 Hz: taken as it is\n"
+        << Rec(0x98, 0x59, 0x03, 8);
+    QTest::newRow("TSQL without either tone column")
+        << QStringList{"Frequency", "Tone"} << QStringList{"150.005", "TSQL"} << Outcome::Refused
+        << "refused: the cToneFreq and rToneFreq columns are missing\n"
+        << none;
+    QTest::newRow("DTCS without DtcsCode")
+        << QStringList{"Frequency", "Tone", "DtcsPolarity"} << QStringList{"150.005", "DTCS", "NN"} << Outcome::Refused
+        << "refused: the DtcsCode column is missing\n"
+        << none;
+    QTest::newRow("DTCS without DtcsPolarity is NN")
+        << QStringList{"Frequency", "Tone", "DtcsCode"} << QStringList{"150.005", "DTCS", "754"} << Outcome::Taken
+        << "DCS 754: taken as it is\n"
+        << Rec(0x98, 0x59, 0x07, 82);
+    QTest::newRow("Cross without CrossMode is Tone->Tone")
+        << QStringList{"Frequency", "Tone", "cToneFreq", "DtcsCode"} << QStringList{"150.005", "Cross", "123.0", "754"}
+        << Outcome::Taken
+        << "CTCSS 123.0 Hz: taken as it is; the CrossMode column is missing, so Tone->Tone was taken\n"
+        << Rec(0x98, 0x59, 0x03, 18);
+    QTest::newRow("Cross without CrossMode and cToneFreq")
+        << QStringList{"Frequency", "Tone", "rToneFreq"} << QStringList{"150.005", "Cross", "67.0"} << Outcome::Taken
+        << "CTCSS 67.0 Hz: taken as it is; the CrossMode column is missing, so Tone->Tone was taken\n"
+        << Rec(0x98, 0x59, 0x03, 0);
+    QTest::newRow("Cross without CrossMode, a tone off the list")
+        << QStringList{"Frequency", "Tone", "cToneFreq"} << QStringList{"150.005", "Cross", "88.4"} << Outcome::Refused
+        << "refused: this radio has no CTCSS tone 88.4 Hz; the CrossMode column is missing, so Tone->Tone was taken\n"
+        << none;
+    QTest::newRow("Cross to DTCS without a code column")
+        << QStringList{"Frequency", "Tone", "CrossMode"} << QStringList{"150.005", "Cross", "Tone->DTCS"}
+        << Outcome::Refused << "refused: the DtcsCode column is missing\n"
+        << none;
+    QTest::newRow("Cross to DTCS with RxDtcsCode only")
+        << QStringList{"Frequency", "Tone", "CrossMode", "RxDtcsCode"}
+        << QStringList{"150.005", "Cross", "Tone->DTCS", "025"} << Outcome::Taken << "DCS 025: taken as it is\n"
+        << Rec(0x98, 0x59, 0x07, 1);
+}
+
+void TestChannelImport::fitsModesAndRowsOfListsWithFewerColumns()
+{
+    QFETCH(QStringList, header);
+    QFETCH(QStringList, fields);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, reportHas);
+    QFETCH(QByteArray, record);
+
+    Radio radio = DefaultRadio(1);
+    const ChannelImportPlan plan = PlanChannelImport(Csv(header, {fields}), radio.image, radio.band);
+    QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
+    QCOMPARE(plan.entries.constFirst().outcome, outcome);
+    // A line's end marks where the report line must end.
+    const QString line = ImportReportLines(plan).constFirst() + u'\n';
+    QVERIFY2(line.contains(reportHas), qPrintable(line));
+
+    const ImageBytes before = radio.image;
+    ApplyChannelImport(plan, radio.image);
+    if (record.isEmpty())
+        QCOMPARE(Bytes(radio.image), Bytes(before));
+    else
+        QCOMPARE(RecordBytes(radio.image, 0), record);
+}
+
 void TestChannelImport::channelsFollowLocationAndStopAtSixteen()
 {
     // Twenty channels in falling Location order, one line written twice.
@@ -457,6 +723,23 @@ void TestChannelImport::applyKeepsSystemDataAndFollowsTheCountRule()
         expected[2] = static_cast<char>(expected[2] & ~ChanFlagBits::Enabled);
         QCOMPARE(RecordBytes(radio.image, channel), expected);
     }
+}
+
+void TestChannelImport::applySetsTheInUseBitsWhereTheCountStays()
+{
+    // A count of 3 over in-use bits that say otherwise: channels 1 to 3 off,
+    // the others on.
+    Radio radio = VariedRadio(1, 3);
+    for (int channel = 0; channel < ChannelTotal; ++channel)
+        radio.image[ChannelRecordOffset(channel) + 2] ^= ChanFlagBits::Enabled;
+
+    const ChannelImportPlan plan = PlanChannelImport("Frequency\n150.005\n150.010\n150.015\n", radio.image, radio.band);
+    QCOMPARE(plan.importedCount(), 3);
+    ApplyChannelImport(plan, radio.image);
+
+    QCOMPARE(radio.image[ImageOffset::ChannelCount], 3);
+    for (int channel = 0; channel < ChannelTotal; ++channel)
+        QCOMPARE(ChannelRecord::read(radio.image, channel).enabled(), channel < 3);
 }
 
 void TestChannelImport::nothingToImportChangesNothing_data()
