@@ -1,5 +1,6 @@
 #include "HandedInCommands.h"
 
+#include "ChannelClipboardCommands.h"
 #include "ChannelCsvCommands.h"
 #include "DataFileCommands.h"
 #include "EditorCommands.h"
@@ -23,6 +24,8 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     commands.save = [&context] { SaveDataFile(context); };
     commands.importChannels = [&context] { ImportChannels(context); };
     commands.exportChannels = [&context] { ExportChannels(context); };
+    commands.copyChannels = [&context] { CopyChannels(context); };
+    commands.pasteChannels = [&context] { PasteChannels(context); };
     commands.print = [&context] { PrintReport(context); };
     commands.printPreview = [&context] { PrintPreview(context); };
     commands.showSysData = [&context] { ShowSysData(context); };

@@ -28,6 +28,15 @@ public:
     QSize sizeHint() const override;
     QList<QAction *> editActions() const override { return m_rowActions.all(); }
 
+    // The row (0 to 15) that holds the focus, or held it last; -1 for none.
+    int focusedRow() const;
+    // Takes over the value typed into the focused frequency box, as leaving
+    // the box does, before something else changes the channels; false, with
+    // the range message, when the value is refused.
+    bool letGoOfTyping();
+    // The image as it is now, in every row; after a change made elsewhere.
+    void showImage();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -38,8 +47,6 @@ private:
     void fitWindowToCount();
     // The image's records in every row, as at opening.
     void showRecords();
-    // After an undo or redo.
-    void showImage();
     void focusFirstControl();
 
     bool takeOverFrequency(int row);
@@ -52,8 +59,6 @@ private:
     void watchRowMenu(QWidget &control);
     void showRowMenu(QWidget &control, const QPoint &at);
     void offerRowActions();
-    int focusedRow() const;
-    bool letGoOfTyping();
     void rearrange(const QString &step, int focusRow, const std::function<void(ImageBytes &)> &change);
     void insertChannel();
     void deleteChannel();

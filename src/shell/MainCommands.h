@@ -24,5 +24,7 @@ struct MainCommands
     std::function<void()> receive;      // mnuUpload, toolbar "Upload": from the radio
     std::function<void()> importChannels; // mnuImportChannels
     std::function<void()> exportChannels; // mnuExportChannels
+    std::function<void()> copyChannels;   // mnuCopyChannels
+    std::function<void()> pasteChannels;  // mnuPasteChannels
     PortTrial testRadioPort;            // start-up and frmCom
 };

@@ -1,5 +1,5 @@
-// The Edit menu: undo and redo of the changes to the image, and the items of
-// the child window that has the focus.
+// The Edit menu: undo and redo of the changes to the image, the channels on
+// the clipboard, and the items of the child window that has the focus.
 #include "frmMain.h"
 
 #include "ChildForm.h"
@@ -42,6 +42,17 @@ void frmMain::createEditMenu()
     connect(m_undo, &QAction::triggered, this, [this, &stack] { m_guard.run([&stack] { stack.undo(); }); });
     connect(m_redo, &QAction::triggered, this, [this, &stack] { m_guard.run([&stack] { stack.redo(); }); });
     QApplication::instance()->installEventFilter(new TypingUndoFirst(*this, *m_undo, *m_redo, this));
+
+    const auto handedIn = [this](std::function<void()> MainCommands::*command) {
+        return [this, command] {
+            if (const std::function<void()> &run = m_commands.*command)
+                run();
+        };
+    };
+    addMenuItem(edit, QStringLiteral("mnuCopyChannels"), QStringLiteral("Copy Channels"),
+                Qt::CTRL | Qt::SHIFT | Qt::Key_C, handedIn(&MainCommands::copyChannels));
+    addMenuItem(edit, QStringLiteral("mnuPasteChannels"), QStringLiteral("Paste Channels"),
+                Qt::CTRL | Qt::SHIFT | Qt::Key_V, handedIn(&MainCommands::pasteChannels));
 
     connect(&stack, &QUndoStack::canUndoChanged, this, &frmMain::updateUndoItems);
     connect(&stack, &QUndoStack::canRedoChanged, this, &frmMain::updateUndoItems);

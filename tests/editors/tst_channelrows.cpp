@@ -261,8 +261,8 @@ void TestChannelRows::itemsOfferWhatTheRowAllows()
     focus->setFocus();
 
     QStringList enabled;
-    for (const QString &name : {"mnuInsertChannel", "mnuDeleteChannel", "mnuMoveChannelUp", "mnuMoveChannelDown",
-                                "mnuSortChannels"}) {
+    for (const QString &name : QStringList{"mnuInsertChannel", "mnuDeleteChannel", "mnuMoveChannelUp",
+                                           "mnuMoveChannelDown", "mnuSortChannels"}) {
         QAction *item = editMenuItem(name);
         QVERIFY2(item, qPrintable(name));
         if (item->isEnabled())

@@ -40,6 +40,8 @@ MainWindowFixture::MainWindowFixture() : folder(ProgramFolderIn(installation)), 
     commands.receive = record(QStringLiteral("receive"));
     commands.importChannels = record(QStringLiteral("importChannels"));
     commands.exportChannels = record(QStringLiteral("exportChannels"));
+    commands.copyChannels = record(QStringLiteral("copyChannels"));
+    commands.pasteChannels = record(QStringLiteral("pasteChannels"));
     commands.testRadioPort = [this](const QString &portText) {
         ran << QStringLiteral("testRadioPort ") + portText;
         if (!portOpens)

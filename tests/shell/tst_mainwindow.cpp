@@ -82,7 +82,10 @@ void TestMainWindow::menuItems_data()
                                          "mnuImportChannels|Import Channels...|",
                                          "mnuExportChannels|Export Channels...|", "mnuPrint|&Print|Ctrl+P",
                                          "mnuPrintPreview|Print Preview...|", "mnuExit|E&xit|Ctrl+X"};
-    QTest::newRow("Edit, nothing to undo") << "mnuEdit" << QStringList{"mnuUndo|Undo|Ctrl+Z", "mnuRedo|Redo|Ctrl+Shift+Z"};
+    QTest::newRow("Edit, nothing to undo")
+        << "mnuEdit"
+        << QStringList{"mnuUndo|Undo|Ctrl+Z", "mnuRedo|Redo|Ctrl+Shift+Z", "mnuCopyChannels|Copy Channels|Ctrl+Shift+C",
+                       "mnuPasteChannels|Paste Channels|Ctrl+Shift+V"};
     QTest::newRow("Data") << "mnuData" << QStringList{"mnuSysData|S&ystem Data|Ctrl+Y", "mnuChanData|&Channel Data|Ctrl+C"};
     QTest::newRow("Transfer") << "mnuTransfer"
                               << QStringList{"mnuDownload|Send &Upload|Ctrl+U", "mnuUpload|Receive &Download|Ctrl+D",
@@ -114,6 +117,8 @@ void TestMainWindow::menuItemsReachTheirCommands_data()
     QTest::newRow("mnuSave") << "mnuSave" << "save";
     QTest::newRow("mnuImportChannels") << "mnuImportChannels" << "importChannels";
     QTest::newRow("mnuExportChannels") << "mnuExportChannels" << "exportChannels";
+    QTest::newRow("mnuCopyChannels") << "mnuCopyChannels" << "copyChannels";
+    QTest::newRow("mnuPasteChannels") << "mnuPasteChannels" << "pasteChannels";
     QTest::newRow("mnuPrint") << "mnuPrint" << "print";
     QTest::newRow("mnuPrintPreview") << "mnuPrintPreview" << "printPreview";
     QTest::newRow("mnuSysData") << "mnuSysData" << "showSysData";
@@ -139,7 +144,10 @@ void TestMainWindow::shortcutsReachTheirCommands()
     QTest::keyClick(&f.main, Qt::Key_U, Qt::ControlModifier);
     QTest::keyClick(&f.main, Qt::Key_D, Qt::ControlModifier);
     QTest::keyClick(&f.main, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(f.ran, (QStringList{"send", "receive", "showSysData"}));
+    QTest::keyClick(&f.main, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&f.main, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&f.main, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f.ran, (QStringList{"send", "receive", "showSysData", "copyChannels", "pasteChannels", "showChanData"}));
 }
 
 void TestMainWindow::commandsLeftEmptyDoNothing()
@@ -147,8 +155,9 @@ void TestMainWindow::commandsLeftEmptyDoNothing()
     MainWindowFixture f;
     f.main.setCommands(MainCommands());
     for (const QString &item :
-         QStringList{"mnuOpen", "mnuSave", "mnuImportChannels", "mnuExportChannels", "mnuPrint", "mnuPrintPreview",
-                     "mnuSysData", "mnuChanData", "mnuDownload", "mnuUpload"})
+         QStringList{"mnuOpen", "mnuSave", "mnuImportChannels", "mnuExportChannels", "mnuCopyChannels",
+                     "mnuPasteChannels", "mnuPrint", "mnuPrintPreview", "mnuSysData", "mnuChanData", "mnuDownload",
+                     "mnuUpload"})
         f.menuItem(item)->trigger();
     f.main.Toolbar1_ButtonClick(QStringLiteral("Download"));
     QVERIFY(f.dialogs.shown.isEmpty());
