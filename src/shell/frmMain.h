@@ -57,6 +57,8 @@ private:
     void createMenus();
     void addMenuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
                      const std::function<void()> &handler);
+    // A command of another library, by its place among the main commands.
+    std::function<void()> handedIn(std::function<void()> MainCommands::*command);
     void runMenuItem(const QString &name);
     void setCommandsEnabled(bool enabled);
     void mnuHelp2_Click();

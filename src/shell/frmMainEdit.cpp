@@ -43,12 +43,6 @@ void frmMain::createEditMenu()
     connect(m_redo, &QAction::triggered, this, [this, &stack] { m_guard.run([&stack] { stack.redo(); }); });
     QApplication::instance()->installEventFilter(new TypingUndoFirst(*this, *m_undo, *m_redo, this));
 
-    const auto handedIn = [this](std::function<void()> MainCommands::*command) {
-        return [this, command] {
-            if (const std::function<void()> &run = m_commands.*command)
-                run();
-        };
-    };
     addMenuItem(edit, QStringLiteral("mnuCopyChannels"), QStringLiteral("Copy Channels"),
                 Qt::CTRL | Qt::SHIFT | Qt::Key_C, handedIn(&MainCommands::copyChannels));
     addMenuItem(edit, QStringLiteral("mnuPasteChannels"), QStringLiteral("Paste Channels"),

@@ -1,12 +1,14 @@
 #include "ChannelRecord.h"
 #include "EditorCommands.h"
 #include "EditorTestKit.h"
+#include "HexDump.h"
 #include "ImageChange.h"
 #include "ImageHistory.h"
 #include "ImageState.h"
 #include "MainWindowFixture.h"
 #include "OffsetCheckBox.h"
 #include "TestSettings.h"
+#include "frmDebug.h"
 #include "modRegistry.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 
 #include <memory>
@@ -302,6 +305,14 @@ void TestUndoRedo::openEditorShowsEachUndoAndRedo()
     QCOMPARE(chans->currentText(), QStringLiteral("16"));
     item("mnuRedo")->trigger();
     QCOMPARE(chans->currentText(), QStringLiteral(" 4"));
+
+    // The diagnostic view too shows the image as each undo leaves it.
+    AppContext &context = m_fixture->main.context();
+    QWidget *view = m_fixture->main.childWindows().show(frmDebug::Name, [&context] { return new frmDebug(context); });
+    auto *dump = control<QTextEdit>(view, QStringLiteral("Text1"));
+    item("mnuUndo")->trigger();
+    QCOMPARE(dump->toPlainText(), HexDumpText(m_fixture->pub.RadioImage));
+    QVERIFY(dump->toPlainText().contains(QStringLiteral("10 00 00 00 00 00 00 00")));
 }
 
 // The band variables and the stored band go back with the band's bytes.
