@@ -111,9 +111,9 @@ void frmChanData::insertChannel()
     const int row = focusedRow();
     if (row < 0 || !letGoOfTyping())
         return;
+    const QString question = QStringLiteral("Channel 16 is in use and will be lost.\r\nInsert a channel anyway?");
     if (ChannelsInUse(m_context.pub.RadioImage) == ChannelTotal
-        && m_context.dialogs.message(QStringLiteral("Channel 16 is in use and will be lost.\r\nInsert a channel anyway?"),
-                                     MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Insert Channel"))
+        && m_context.dialogs.message(question, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Insert Channel"))
                != MsgAnswer::Yes)
         return;
     const int band = m_context.pub.Band.FreqBand;

@@ -89,8 +89,9 @@ QString PasteReportSummary(const ChannelImportPlan &plan, const ImageBytes &onto
         summary = QStringLiteral("Nothing can be pasted into band \"%1\".").arg(bandName);
     } else {
         const int pasted = plan.importedCount();
-        const QString where = pasted == 1 ? QStringLiteral("1 channel into channel %1").arg(first)
-                                          : QStringLiteral("%1 channels into channels %2 to %3").arg(pasted).arg(first).arg(last);
+        const QString where = pasted == 1
+                                  ? QStringLiteral("1 channel into channel %1").arg(first)
+                                  : QStringLiteral("%1 channels into channels %2 to %3").arg(pasted).arg(first).arg(last);
         const int inUse = ChannelsInUse(onto);
         const QString count = last > inUse ? QStringLiteral("sets the number of channels to %1").arg(last)
                                            : QStringLiteral("keeps the number of channels at %1").arg(inUse);

@@ -40,7 +40,8 @@ Record RecordOf(QChar letter)
 {
     for (const auto &[name, record] : Records) {
         if (name == letter.toUpper())
-            return letter.isUpper() ? record : Record{record.high, record.low, quint8(record.flags & ~0x01), record.code};
+            return letter.isUpper() ? record
+                                    : Record{record.high, record.low, quint8(record.flags & ~0x01), record.code};
     }
     qFatal("no record %c", letter.toLatin1());
 }

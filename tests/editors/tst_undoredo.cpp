@@ -320,7 +320,9 @@ void TestUndoRedo::bandChangeIsUndoneWithItsBand()
 {
     QWidget *form = sysData();
     QVERIFY(PickEntry(control<QComboBox>(form, QStringLiteral("cmbBand")), 3));
-    const auto storedBand = [] { return modRegistry::GetSetting(QStringLiteral("FreqBand"), QStringLiteral("Band"), {}); };
+    const auto storedBand = [] {
+        return modRegistry::GetSetting(QStringLiteral("FreqBand"), QStringLiteral("Band"), QString());
+    };
     QCOMPARE(storedBand(), QStringLiteral("3"));
     const BandState band3 = m_fixture->pub.Band;
 

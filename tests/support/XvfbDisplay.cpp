@@ -18,7 +18,8 @@ XvfbDisplay::XvfbDisplay()
     while (!number.contains('\n') && m_server.waitForReadyRead(10000))
         number += m_server.readAllStandardOutput();
     if (!number.contains('\n')) {
-        m_whyNot = QStringLiteral("Xvfb did not start: %1").arg(QString::fromLocal8Bit(m_server.readAllStandardError()));
+        m_whyNot =
+            QStringLiteral("Xvfb did not start: %1").arg(QString::fromLocal8Bit(m_server.readAllStandardError()));
         m_server.kill();
         m_server.waitForFinished();
         return;
