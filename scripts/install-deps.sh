@@ -11,6 +11,8 @@ packages=(
     libcsv-dev
     clang libclang-rt-14-dev
     help2man desktop-file-utils appstream lintian
+    xvfb xclip
+    at-spi2-core dbus-daemon python3-pyatspi
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #include "HandedInCommands.h"
 
+#include "ChannelClipboardCommands.h"
 #include "ChannelCsvCommands.h"
 #include "DataFileCommands.h"
 #include "EditorCommands.h"
+#include "NewHistoryOnReplace.h"
 #include "PrintPreview.h"
 #include "PrintReport.h"
 #include "RadioHistoryCommand.h"
@@ -64,6 +66,8 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     commands.importChannels = [&context] { ImportChannels(context); };
     commands.exportChannels = [&context] { ExportChannels(context); };
     commands.radioHistory = [&context, history = HistoryCommands(main, link)] { ShowRadioHistory(context, history); };
+    commands.copyChannels = [&context] { CopyChannels(context); };
+    commands.pasteChannels = [&context] { PasteChannels(context); };
     commands.print = [&context] { PrintReport(context); };
     commands.printPreview = [&context] { PrintPreview(context); };
     commands.showSysData = [&context] { ShowSysData(context); };
@@ -74,6 +78,7 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     };
     commands.receive = [&context, &link, &timer1] {
         TransferContext transfer{context, link, timer1};
+        const NewHistoryOnReplace newHistory(context.history, context.pub);
         ReceiveFromRadio(transfer);
     };
     commands.programFleet = [&main, &context, &link] {

@@ -28,6 +28,9 @@ QString StoredCodeText(quint8 codeIndex)
 void ShowFrequency(QLineEdit &box, const ImageBytes &image, const BandState &band, int channel)
 {
     const StoredFreq stored = StoredFrequency(image, band, channel);
+    // The row may show another record than before (an undo).
+    box.setEnabled(true);
+    box.setToolTip(QString());
     switch (stored.kind) {
     case StoredFreq::Kind::Shown:
         box.setText(stored.boxText);
@@ -58,12 +61,11 @@ void ShowSquelch(const ChannelRow &controls, const ChannelRecord &record)
         codes.clear();
         codes.setEnabled(false);
         ShowStoredValue(codes, std::nullopt, StoredCodeText(record.CodeIndex));
-    } else if (*type == SquelchPosition::Carrier) {
-        codes.setCurrentIndex(0);
-        codes.setEnabled(false);
     } else {
         FillCodeList(codes, *type);
-        ShowStoredValue(codes, record.CodeIndex, StoredCodeText(record.CodeIndex));
+        ShowStoredValue(codes, *type == SquelchPosition::Carrier ? 0 : record.CodeIndex,
+                        StoredCodeText(record.CodeIndex));
+        codes.setEnabled(*type != SquelchPosition::Carrier);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "FreqTakeOver.h"
 #include "HelpTopicOnFocus.h"
 #include "HelpTopics.h"
+#include "ImageChange.h"
+#include "ImageHistory.h"
 #include "OffsetCheckBox.h"
 #include "SquelchCodes.h"
 #include "Twips.h"
@@ -54,6 +56,12 @@ bool IsMouseOrWheel(QEvent::Type type)
            || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
 }
 
+// A step of the history, named after the channel and what changed in it.
+QString ChannelStep(int row, const QString &what)
+{
+    return QStringLiteral("Channel %1 %2").arg(row + 1).arg(what);
+}
+
 } // namespace
 
 frmChanData::frmChanData(AppContext &context, QWidget *parent)
@@ -72,6 +80,8 @@ frmChanData::frmChanData(AppContext &context, QWidget *parent)
     setTabOrder(m_rows.back().cmbCode, m_ok);
     m_ok->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &frmChanData::onOk);
+    buildRowActions();
+    connect(&context.history, &ImageHistory::restored, this, &frmChanData::showImage);
 }
 
 void frmChanData::buildHeadings()
@@ -108,6 +118,7 @@ void frmChanData::buildRows()
                 setTabOrder(previous, control);
             previous = control;
             control->installEventFilter(this);
+            watchRowMenu(*control);
         }
         m_helpTopics->watch(controls.mbChan, HelpTopics::ChannelData);
         m_helpTopics->watch(controls.chkOffset, HelpTopics::Offset);
@@ -135,23 +146,45 @@ QSize frmChanData::sizeHint() const
 
 void frmChanData::load()
 {
-    const modPublics &pub = m_context.pub;
     ChildWindows &children = m_context.children;
     children.CloseOtherForms(ChanDataWindowName);
-    if (QMdiSubWindow *window = children.subWindowOf(*this)) {
+    fitWindowToCount();
+    children.CenterChild(*this);
+    showRecords();
+    focusFirstControl();
+}
+
+void frmChanData::fitWindowToCount()
+{
+    if (QMdiSubWindow *window = m_context.children.subWindowOf(*this)) {
         // Exactly the rows up to the channel count are visible; the others lie
         // below the window's edge.
         const QSize decoration = window->sizeHint() - sizeHint();
         window->resize(TwipsToPixels(ChanDataTwips::InnerWidth, this) + decoration.width(),
-                       TwipsToPixels(ChanDataOuterHeightTwips(pub.RadioImage[ImageOffset::ChannelCount]), this));
+                       TwipsToPixels(ChanDataOuterHeightTwips(m_context.pub.RadioImage[ImageOffset::ChannelCount]),
+                                     this));
     }
-    children.CenterChild(*this);
+}
 
+void frmChanData::showRecords()
+{
+    const modPublics &pub = m_context.pub;
     const QScopedValueRollback loading(m_chanDataLoading, true);
     m_offsetHeading->setVisible(pub.Band.FreqBand == 1);
     for (int row = 0; row < ChannelTotal; ++row)
         ShowChannelRecord(m_rows[row], pub.RadioImage, pub.Band, row);
-    focusFirstControl();
+    m_heldRow = -1;
+}
+
+void frmChanData::showImage()
+{
+    fitWindowToCount();
+    showRecords();
+    // The row that held the focus may be past the count now.
+    const QWidget *focused = focusWidget();
+    if (!focused || !focused->isVisible() || !focused->isEnabled())
+        focusFirstControl();
+    offerRowActions();
 }
 
 void frmChanData::focusFirstControl()
@@ -183,7 +216,11 @@ bool frmChanData::takeOverFrequency(int row)
     const QScopedValueRollback checking(m_checking, true);
     modPublics &pub = m_context.pub;
     QLineEdit &box = *m_rows[row].mbChan;
-    const std::optional<TakeOverResult> result = TakeOverFrequency(pub.RadioImage, pub.Band, row, box.displayText());
+    std::optional<TakeOverResult> result;
+    {
+        const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Frequency")));
+        result = TakeOverFrequency(pub.RadioImage, pub.Band, row, box.displayText());
+    }
     if (!result)
         return true;
     box.setText(result->boxText);
@@ -217,6 +254,7 @@ void frmChanData::keepTypedFrequency()
     if (row < 0 || !m_rows[row].mbChan->isModified())
         return;
     modPublics &pub = m_context.pub;
+    const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Frequency")));
     TakeOverFrequency(pub.RadioImage, pub.Band, row, m_rows[row].mbChan->displayText());
 }
 
@@ -225,7 +263,7 @@ bool frmChanData::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut) {
         const int row = freqRowOf(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (row >= 0 && !m_checking && !m_closing && LeavesForAControl(reason)) {
+        if (row >= 0 && !m_checking && !m_closing && !m_chanDataLoading && LeavesForAControl(reason)) {
             // A window opening beside moves the focus more than once; the
             // value has been refused for this attempt already.
             if (m_refusedThisAttempt && m_heldRow == row && reason == Qt::OtherFocusReason)
@@ -233,7 +271,8 @@ bool frmChanData::eventFilter(QObject *watched, QEvent *event)
             else
                 takeOverFrequency(row);
         }
-    } else if (IsMouseOrWheel(event->type()) && m_heldRow >= 0 && watched != m_rows[m_heldRow].mbChan) {
+    } else if ((IsMouseOrWheel(event->type()) || event->type() == QEvent::ContextMenu) && m_heldRow >= 0
+               && watched != m_rows[m_heldRow].mbChan) {
         // The click that tried to take the focus from a refused value does
         // nothing where it landed.
         return true;
@@ -246,6 +285,7 @@ void frmChanData::onOffsetToggled(int row, bool ticked)
     if (m_chanDataLoading)
         return;
     modPublics &pub = m_context.pub;
+    const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Offset")));
     quint8 &flags = pub.RadioImage[ChannelRecordOffset(row) + 2];
     flags = ticked ? (flags | ChanFlagBits::Offset) : (flags & static_cast<quint8>(~ChanFlagBits::Offset));
     // The new step moves the shown frequency down onto its grid.
@@ -258,6 +298,7 @@ void frmChanData::onSquelchPicked(int row, int position)
     if (m_chanDataLoading)
         return;
     modPublics &pub = m_context.pub;
+    const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Squelch Type")));
     pub.DataSaved = false;
     QComboBox &codes = *m_rows[row].cmbCode;
     const int at = ChannelRecordOffset(row);
@@ -272,6 +313,7 @@ void frmChanData::onCodePicked(int row, int position)
 {
     if (m_chanDataLoading)
         return;
+    const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Code")));
     m_context.pub.DataSaved = false;
     m_context.pub.RadioImage[ChannelRecordOffset(row) + 3] = static_cast<quint8>(position);
 }

@@ -2,9 +2,11 @@
 
 #include "ChannelRecord.h"
 #include "ChannelRow.h"
+#include "ChannelRowActions.h"
 #include "ChildForm.h"
 
 #include <array>
+#include <functional>
 
 struct AppContext;
 class HelpTopicOnFocus;
@@ -24,6 +26,16 @@ public:
 
     void load() override;
     QSize sizeHint() const override;
+    QList<QAction *> editActions() const override { return m_rowActions.all(); }
+
+    // The row (0 to 15) that holds the focus, or held it last; -1 for none.
+    int focusedRow() const;
+    // Takes over the value typed into the focused frequency box, as leaving
+    // the box does, before something else changes the channels; false, with
+    // the range message, when the value is refused.
+    bool letGoOfTyping();
+    // The image as it is now, in every row; after a change made elsewhere.
+    void showImage();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,12 +44,26 @@ protected:
 private:
     void buildHeadings();
     void buildRows();
+    void fitWindowToCount();
+    // The image's records in every row, as at opening.
+    void showRecords();
     void focusFirstControl();
 
     bool takeOverFrequency(int row);
     bool focusedBoxLetsGo();
     void keepTypedFrequency();
     int freqRowOf(const QObject *control) const;
+
+    // frmChanDataRows.cpp: inserting, deleting, moving and sorting rows.
+    void buildRowActions();
+    void watchRowMenu(QWidget &control);
+    void showRowMenu(QWidget &control, const QPoint &at);
+    void offerRowActions();
+    void rearrange(const QString &step, int focusRow, const std::function<void(ImageBytes &)> &change);
+    void insertChannel();
+    void deleteChannel();
+    void moveChannel(int by);
+    void sortChannels();
 
     void onOffsetToggled(int row, bool ticked);
     void onSquelchPicked(int row, int position);
@@ -49,6 +75,7 @@ private:
     std::array<ChannelRow, ChannelTotal> m_rows{};
     QLabel *m_offsetHeading = nullptr;
     QPushButton *m_ok = nullptr;
+    ChannelRowActions m_rowActions{};
     // ChanDataLoading: the rows are being filled, so no handler writes back.
     bool m_chanDataLoading = false;
     // A take-over is running; the focus moves it makes are its own.

@@ -8,6 +8,8 @@
 #include "EditorCommands.h"
 #include "HelpTopicOnFocus.h"
 #include "HelpTopics.h"
+#include "ImageChange.h"
+#include "ImageHistory.h"
 #include "StoredListValue.h"
 #include "SysDataFields.h"
 #include "modPublics.h"
@@ -27,6 +29,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString NameFieldDescription = QStringLiteral("Up to 15 letters and digits.");
 
 QLabel *MakeLabel(const QString &name, const QString &text)
 {
@@ -52,7 +56,7 @@ QLineEdit *MakeNameField()
     auto *field = new QLineEdit;
     field->setObjectName(QStringLiteral("MB_File"));
     field->setAccessibleName(QStringLiteral("Radio name"));
-    field->setAccessibleDescription(QStringLiteral("Up to 15 letters and digits."));
+    field->setAccessibleDescription(NameFieldDescription);
     field->setInputMask(QStringLiteral(">nnnnnnnnnnnnnnn"));
     // The mask alone lets any script's letters through; the name is stored
     // one byte a character.
@@ -97,6 +101,7 @@ frmSysData::frmSysData(AppContext &context, QWidget *parent)
     connect(m_band, &QComboBox::activated, this, &frmSysData::onBandPicked);
     connect(m_chans, &QComboBox::activated, this, &frmSysData::onChansPicked);
     connect(m_ok, &QPushButton::clicked, this, &frmSysData::onOk);
+    connect(&context.history, &ImageHistory::restored, this, &frmSysData::showImage);
 }
 
 QGroupBox *frmSysData::buildFileFrame()
@@ -167,7 +172,11 @@ void frmSysData::load()
     }
     children.CloseOtherForms(SysDataWindowName);
     children.CenterChild(*this);
+    showImage();
+}
 
+void frmSysData::showImage()
+{
     const ImageBytes &image = m_context.pub.RadioImage;
     m_file->setText(NameFieldText(image));
     m_file->setCursorPosition(0);
@@ -176,6 +185,8 @@ void frmSysData::load()
         m_file->setAccessibleDescription(QStringLiteral(
             "The stored name holds characters this field cannot show; it stays as it is unless you type a new "
             "one. Allowed: up to 15 letters and digits."));
+    } else {
+        m_file->setAccessibleDescription(NameFieldDescription);
     }
 
     const qint16 band = m_context.pub.Band.FreqBand;
@@ -222,7 +233,10 @@ void frmSysData::onBandPicked(int position)
         m_band->setCurrentIndex(pub.Band.FreqBand);
         return;
     }
-    ApplyBandChange(pub.RadioImage, pub.Band, position);
+    {
+        const ImageChange change(m_context.history, QStringLiteral("Band"));
+        ApplyBandChange(pub.RadioImage, pub.Band, position);
+    }
     showBandLabels(position);
     showStoredByte(*m_chans, ChannelCountList);
     modRegistry::SaveBand(pub.Band.FreqBand);
@@ -230,23 +244,27 @@ void frmSysData::onBandPicked(int position)
 
 void frmSysData::onChansPicked(int position)
 {
+    const ImageChange change(m_context.history, QStringLiteral("Number of Channels"));
     ApplyChannelCount(m_context.pub.RadioImage, ListByte(ChannelCountList, position));
 }
 
 void frmSysData::onOk()
 {
     modPublics &pub = m_context.pub;
-    // A name that the field cannot show as it is stored is kept unless the
-    // user edits the field.
-    if (m_nameShownAsStored || m_file->isModified()) {
-        if (m_file->displayText().trimmed().isEmpty())
-            m_file->setText(QString::fromLatin1(DefaultRadioFileName));
-        StoreNameField(pub.RadioImage, m_file->displayText());
+    {
+        const ImageChange change(m_context.history, QStringLiteral("System Data"));
+        // A name that the field cannot show as it is stored is kept unless
+        // the user edits the field.
+        if (m_nameShownAsStored || m_file->isModified()) {
+            if (m_file->displayText().trimmed().isEmpty())
+                m_file->setText(QString::fromLatin1(DefaultRadioFileName));
+            StoreNameField(pub.RadioImage, m_file->displayText());
+        }
+        storePickedByte(*m_scanSpeed, ScanSpeedList);
+        storePickedByte(*m_toneTime, CtcssDwellList);
+        storePickedByte(*m_dcsTime, DcsDwellList);
+        storePickedByte(*m_chans, ChannelCountList);
     }
-    storePickedByte(*m_scanSpeed, ScanSpeedList);
-    storePickedByte(*m_toneTime, CtcssDwellList);
-    storePickedByte(*m_dcsTime, DcsDwellList);
-    storePickedByte(*m_chans, ChannelCountList);
     pub.DataSaved = false;
     m_context.children.close(SysDataWindowName);
     pub.HelpTopic = HelpTopics::About;

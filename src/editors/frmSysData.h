@@ -30,6 +30,8 @@ private:
     QGroupBox *buildFileFrame();
     QGroupBox *buildGlobalFrame();
     void watchHelpTopics();
+    // The image's values in every field, as at opening.
+    void showImage();
     void showBandLabels(int band);
     void showStoredByte(QComboBox &list, const ByteList &byteList);
     void storePickedByte(const QComboBox &list, const ByteList &byteList);

@@ -7,6 +7,7 @@
 #include "ChildWindows.h"
 #include "Dialogs.h"
 #include "FileHelpTopics.h"
+#include "ImageChange.h"
 #include "modPublics.h"
 
 #include <QDir>
@@ -48,7 +49,10 @@ void ImportChosenFile(AppContext &app, const DataFileFolders &folders)
                                ImportReportLines(plan), anything ? QStringLiteral("Import") : QString()};
     if (!app.dialogs.confirmReport(report) || !anything)
         return;
-    ApplyChannelImport(plan, app.pub.RadioImage);
+    {
+        const ImageChange change(app.history, QStringLiteral("Import Channels"));
+        ApplyChannelImport(plan, app.pub.RadioImage);
+    }
     app.pub.DataSaved = false;
 }
 

@@ -5,6 +5,7 @@
 #include "DataFileName.h"
 #include "Dialogs.h"
 #include "FileHelpTopics.h"
+#include "ImageHistory.h"
 #include "modPublics.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ void LoadFile(AppContext &app, const QString &path)
         return;
     }
     std::copy(contents.bytes.cbegin(), contents.bytes.cend(), app.pub.RadioImage.begin());
+    app.history.clear();
     app.pub.DataSaved = true;
     app.pub.DataFilePath = path;
     BandFromOpenedImage(app.pub.RadioImage, app.pub.Band);

@@ -2,13 +2,16 @@
 
 class ChildWindows;
 class Dialogs;
+class ImageHistory;
 struct modPublics;
 
 // What every window and command of the running program is handed: the shared
-// state, the dialogs, and the main window's child windows.
+// state, the dialogs, the main window's child windows, and the history of
+// the changes to the image.
 struct AppContext
 {
     modPublics &pub;
     Dialogs &dialogs;
     ChildWindows &children;
+    ImageHistory &history;
 };

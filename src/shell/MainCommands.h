@@ -26,5 +26,7 @@ struct MainCommands
     std::function<void()> importChannels; // mnuImportChannels
     std::function<void()> exportChannels; // mnuExportChannels
     std::function<void()> radioHistory;   // mnuRadioHistory
+    std::function<void()> copyChannels;   // mnuCopyChannels
+    std::function<void()> pasteChannels;  // mnuPasteChannels
     PortTrial testRadioPort;            // start-up and frmCom
 };

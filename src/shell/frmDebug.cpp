@@ -4,6 +4,7 @@
 #include "ChildWindows.h"
 #include "CourierFont.h"
 #include "HexDump.h"
+#include "ImageHistory.h"
 #include "modPublics.h"
 
 #include <QFontMetrics>
@@ -67,6 +68,10 @@ frmDebug::frmDebug(AppContext &context, QWidget *parent)
     layout->addWidget(m_label1, 0, 1);
     layout->addWidget(m_label2, 1, 0);
     layout->addWidget(m_text1, 1, 1);
+
+    // An undo or redo changes the image under the view.
+    connect(&context.history, &ImageHistory::restored, this,
+            [this] { m_text1->setPlainText(HexDumpText(m_context.pub.RadioImage)); });
 }
 
 void frmDebug::load()

@@ -4,6 +4,7 @@
 #include "ChildWindows.h"
 #include "CommandGuard.h"
 #include "HelpFile.h"
+#include "ImageHistory.h"
 #include "MainCommands.h"
 
 #include <QHash>
@@ -59,11 +60,18 @@ private:
     void createMenus();
     void addMenuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
                      const std::function<void()> &handler);
+    // A command of another library, by its place among the main commands.
+    std::function<void()> handedIn(std::function<void()> MainCommands::*command);
     void runMenuItem(const QString &name);
     void setCommandsEnabled(bool enabled);
     void mnuHelp2_Click();
     void mnuCommport_Click();
     void mnuSupport_Click();
+
+    // frmMainEdit.cpp
+    void createEditMenu();
+    void showChildEditItems(QMenu &edit, const QList<QAction *> &ownItems);
+    void updateUndoItems();
 
     // frmMainToolbar.cpp
     void createToolbar();
@@ -83,12 +91,15 @@ private:
     const QString m_programFolder;
     QMdiArea *m_area;
     ChildWindows m_children;
+    ImageHistory m_history;
     AppContext m_context;
     QTimer m_timer1;
     HelpFile m_helpFile;
     MainCommands m_commands;
     CommandGuard m_guard;
     QToolBar *m_toolbar = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
     QHash<QString, std::function<void()>> m_menuHandlers;
     QList<QAction *> m_commandActions;
     bool m_loaded = false;

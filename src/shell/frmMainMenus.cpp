@@ -12,14 +12,6 @@
 
 void frmMain::createMenus()
 {
-    // A command of another library, looked up when it runs: the program's
-    // start hands them over after the window is built.
-    const auto handedIn = [this](std::function<void()> MainCommands::*command) {
-        return [this, command] {
-            if (const std::function<void()> &run = m_commands.*command)
-                run();
-        };
-    };
     const auto menu = [this](const QString &name, const QString &caption) {
         QMenu *m = menuBar()->addMenu(caption);
         m->setObjectName(name);
@@ -43,6 +35,8 @@ void frmMain::createMenus()
                 handedIn(&MainCommands::printPreview));
     addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X,
                 [this] { mnuExit_Click(); });
+
+    createEditMenu();
 
     QMenu *data = menu(QStringLiteral("mnuData"), QStringLiteral("&Data"));
     addMenuItem(data, QStringLiteral("mnuSysData"), QStringLiteral("S&ystem Data"), Qt::CTRL | Qt::Key_Y,
@@ -72,6 +66,16 @@ void frmMain::createMenus()
     addMenuItem(help, QStringLiteral("mnuHelp2"), QStringLiteral("Help"), QKeySequence(), [this] { mnuHelp2_Click(); });
     addMenuItem(help, QStringLiteral("mnuSupport"), QStringLiteral("Remote Technical Support"), QKeySequence(),
                 [this] { mnuSupport_Click(); });
+}
+
+std::function<void()> frmMain::handedIn(std::function<void()> MainCommands::*command)
+{
+    // Looked up when it runs: the program's start hands the commands over
+    // after the window is built.
+    return [this, command] {
+        if (const std::function<void()> &run = m_commands.*command)
+            run();
+    };
 }
 
 void frmMain::addMenuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,

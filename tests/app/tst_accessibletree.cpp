@@ -60,6 +60,8 @@ private slots:
     void everyFocusableControlIsNamed_data();
     void everyFocusableControlIsNamed();
     void channelRowsAreNamedByChannel();
+    void everyListGivesTheEntryItShows_data();
+    void everyListGivesTheEntryItShows();
     void progressValueIsReadable();
     void refusedAndOffListValuesSayWhatIsAllowed();
 };
@@ -108,6 +110,32 @@ void TestAccessibleTree::channelRowsAreNamedByChannel()
     QCOMPARE(byObject.value(QStringLiteral("chkOffset(2)")), QStringLiteral("Channel 3 6.25 kHz offset"));
     QCOMPARE(byObject.value(QStringLiteral("cmbSquelch(2)")), QStringLiteral("Channel 3 squelch type"));
     QCOMPARE(byObject.value(QStringLiteral("cmbCode(2)")), QStringLiteral("Channel 3 code"));
+}
+
+void TestAccessibleTree::everyListGivesTheEntryItShows_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"SysData", "ChanData", "Com"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// As read-only text, which is what reaches a screen reader on Linux: Qt's
+// bridge there passes on no value of a list.
+void TestAccessibleTree::everyListGivesTheEntryItShows()
+{
+    QFETCH(QString, window);
+    EveryWindow windows;
+    windows.fixture.pub.RadioImage[ImageOffset::ScanSpeed] = 99; // off its list
+    const QList<QComboBox *> lists = windows.open(window)->findChildren<QComboBox *>();
+    QVERIFY(!lists.isEmpty());
+    for (QComboBox *list : lists) {
+        QAccessibleTextInterface *text = Accessible(list)->textInterface();
+        QVERIFY2(text, qPrintable(list->objectName()));
+        const QString shown = list->currentIndex() >= 0 ? list->currentText() : list->placeholderText();
+        QVERIFY2(!shown.trimmed().isEmpty(), qPrintable(list->objectName()));
+        QCOMPARE(text->text(0, text->characterCount()), shown.trimmed());
+        QCOMPARE(Accessible(list)->text(QAccessible::Value), shown.trimmed());
+    }
 }
 
 void TestAccessibleTree::progressValueIsReadable()

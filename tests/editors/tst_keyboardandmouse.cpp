@@ -86,19 +86,25 @@ QLineEdit *TestKeyboardAndMouse::textBox(const QString &where)
 void TestKeyboardAndMouse::menuShortcutsRunFromTextBoxes_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QKeyCombination>("keys");
     QTest::addColumn<QString>("command");
     const struct
     {
-        Qt::Key key;
+        QKeyCombination keys;
         const char *command;
-    } shortcuts[] = {{Qt::Key_O, "open"},        {Qt::Key_S, "save"},         {Qt::Key_P, "print"},
-                     {Qt::Key_Y, "showSysData"}, {Qt::Key_C, "showChanData"}, {Qt::Key_U, "send"},
-                     {Qt::Key_D, "receive"}};
+    } shortcuts[] = {{Qt::CTRL | Qt::Key_O, "open"},
+                     {Qt::CTRL | Qt::Key_S, "save"},
+                     {Qt::CTRL | Qt::Key_P, "print"},
+                     {Qt::CTRL | Qt::Key_Y, "showSysData"},
+                     {Qt::CTRL | Qt::Key_C, "showChanData"},
+                     {Qt::CTRL | Qt::Key_U, "send"},
+                     {Qt::CTRL | Qt::Key_D, "receive"},
+                     {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "copyChannels"},
+                     {Qt::CTRL | Qt::SHIFT | Qt::Key_V, "pasteChannels"}};
     for (const char *where : {"frequency", "name"}) {
         for (const auto &shortcut : shortcuts) {
-            QTest::addRow("%s box, Ctrl+%s", where, qPrintable(QKeySequence(shortcut.key).toString()))
-                << where << int(shortcut.key) << shortcut.command;
+            QTest::addRow("%s box, %s", where, qPrintable(QKeySequence(shortcut.keys).toString()))
+                << where << shortcut.keys << shortcut.command;
         }
     }
 }
@@ -106,12 +112,12 @@ void TestKeyboardAndMouse::menuShortcutsRunFromTextBoxes_data()
 void TestKeyboardAndMouse::menuShortcutsRunFromTextBoxes()
 {
     QFETCH(QString, where);
-    QFETCH(int, key);
+    QFETCH(QKeyCombination, keys);
     QFETCH(QString, command);
     QLineEdit *box = textBox(where);
     const QString before = box->text();
 
-    QTest::keyClick(box, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(box, keys.key(), keys.keyboardModifiers());
 
     QCOMPARE(m_fixture->ran, QStringList{command});
     QCOMPARE(box->text(), before);

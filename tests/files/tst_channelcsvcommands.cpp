@@ -3,6 +3,7 @@
 #include "DefaultImage.h"
 #include "FileCommandKit.h"
 #include "FullFileSystem.h"
+#include "ImageHistory.h"
 #include "TestSettings.h"
 #include "TestShell.h"
 
@@ -160,6 +161,7 @@ void TestChannelCsvCommands::cancelChangesNothing()
     QVERIFY(pub.RadioImage == image);
     QVERIFY(pub.Band == band);
     QCOMPARE(pub.DataSaved, dataSaved);
+    QCOMPARE(m_shell->history.stack().count(), 0);
     QCOMPARE(pub.HelpTopic, QStringLiteral("~ABOUT"));
     QVERIFY(!m_shell->children.window(QStringLiteral("Help")));
     QCOMPARE(QDir(m_folders.program).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -207,6 +209,18 @@ void TestChannelCsvCommands::importShowsTheReportAndChangesOnlyTheChannels()
                                   12));
     QCOMPARE(Bytes(pub.RadioImage).mid(80), Bytes(before).mid(80));
     QCOMPARE(Bytes(pub.RadioImage).left(7), Bytes(before).left(7));
+
+    // One step, undone and redone whole.
+    const ImageBytes imported = pub.RadioImage;
+    QUndoStack &steps = m_shell->history.stack();
+    QCOMPARE(steps.count(), 1);
+    QCOMPARE(steps.undoText(), QStringLiteral("Import Channels"));
+    pub.DataSaved = true;
+    steps.undo();
+    QVERIFY(pub.RadioImage == before);
+    QCOMPARE(pub.DataSaved, false);
+    steps.redo();
+    QVERIFY(pub.RadioImage == imported);
 }
 
 void TestChannelCsvCommands::importGivesAClearMessageForWhatIsNoChannelList_data()
@@ -269,6 +283,7 @@ void TestChannelCsvCommands::importOfNothingThatFitsOffersNoImport()
     QCOMPARE(shown.report.lines.size(), 2);
     QVERIFY(pub.RadioImage == before);
     QCOMPARE(pub.DataSaved, true);
+    QCOMPARE(m_shell->history.stack().count(), 0);
 }
 
 void TestChannelCsvCommands::exportWritesTheChannelsAndChangesNothing_data()

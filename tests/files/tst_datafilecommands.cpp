@@ -2,6 +2,8 @@
 #include "DefaultImage.h"
 #include "FileCommandKit.h"
 #include "FullFileSystem.h"
+#include "ImageChange.h"
+#include "ImageHistory.h"
 #include "TestSettings.h"
 #include "TestShell.h"
 #include "modRegistry.h"
@@ -58,6 +60,8 @@ private slots:
     void openChecks();
     void unsavedDataQuestion_data();
     void unsavedDataQuestion();
+    void openStartsANewHistory_data();
+    void openStartsANewHistory();
     void bandAfterOpen_data();
     void bandAfterOpen();
     void shortFileLeavesImageAsItWas_data();
@@ -296,6 +300,42 @@ void TestDataFileCommands::unsavedDataQuestion()
         QVERIFY(pub.Band == bandBefore);
     }
     QCOMPARE(pub.HelpTopic, QStringLiteral("~ABOUT"));
+}
+
+void TestDataFileCommands::openStartsANewHistory_data()
+{
+    QTest::addColumn<QString>("chosen"); // empty: the dialog is cancelled
+    QTest::addColumn<MsgAnswer>("unsavedAnswer");
+    QTest::addColumn<bool>("newHistory");
+    QTest::newRow("another image opened") << "other.K48" << MsgAnswer::Yes << true;
+    QTest::newRow("the same image opened") << "same.K48" << MsgAnswer::Yes << true;
+    QTest::newRow("dialog cancelled") << "" << MsgAnswer::Yes << false;
+    QTest::newRow("unsaved data kept") << "other.K48" << MsgAnswer::No << false;
+    QTest::newRow("wrong file type") << "other.txt" << MsgAnswer::Yes << false;
+}
+
+void TestDataFileCommands::openStartsANewHistory()
+{
+    QFETCH(QString, chosen);
+    QFETCH(MsgAnswer, unsavedAnswer);
+    QFETCH(bool, newHistory);
+    modPublics &pub = m_shell->pub;
+    QUndoStack &steps = m_shell->history.stack();
+    {
+        const ImageChange change(m_shell->history, QStringLiteral("Scan Speed"));
+        pub.RadioImage[ImageOffset::ScanSpeed] = 9;
+    }
+    pub.DataSaved = false;
+    WriteBytes(dataPath(QStringLiteral("other.K48")), DataFileWithBandCode(0x88));
+    WriteBytes(dataPath(QStringLiteral("other.txt")), DataFileWithBandCode(0x88));
+    WriteBytes(dataPath(QStringLiteral("same.K48")), ImagePart(pub.RadioImage, 0, 128));
+    m_shell->dialogs.fileAnswers = {chosen.isEmpty() ? std::nullopt : std::optional(dataPath(chosen))};
+    m_shell->dialogs.messageAnswers = {unsavedAnswer};
+
+    run(Command::Open);
+
+    QCOMPARE(steps.count(), newHistory ? 0 : 1);
+    QCOMPARE(pub.DataSaved, newHistory);
 }
 
 void TestDataFileCommands::bandAfterOpen_data()

@@ -42,6 +42,8 @@ MainWindowFixture::MainWindowFixture() : folder(ProgramFolderIn(installation)), 
     commands.exportChannels = record(QStringLiteral("exportChannels"));
     commands.radioHistory = record(QStringLiteral("radioHistory"));
     commands.programFleet = record(QStringLiteral("programFleet"));
+    commands.copyChannels = record(QStringLiteral("copyChannels"));
+    commands.pasteChannels = record(QStringLiteral("pasteChannels"));
     commands.testRadioPort = [this](const QString &portText) {
         ran << QStringLiteral("testRadioPort ") + portText;
         if (!portOpens)

@@ -1,4 +1,5 @@
 #include "ChildForm.h"
+#include "ImageChange.h"
 #include "MainWindowFixture.h"
 #include "TestSettings.h"
 #include "Twips.h"
@@ -68,7 +69,8 @@ void TestMainWindow::menuBar()
     QStringList menus;
     for (QAction *action : f.main.menuBar()->actions())
         menus << action->menu()->objectName() + u' ' + action->text();
-    QCOMPARE(menus, (QStringList{"mnuFile &File", "mnuData &Data", "mnuTransfer &Transfer", "mnuHelp &Help"}));
+    QCOMPARE(menus, (QStringList{"mnuFile &File", "mnuEdit &Edit", "mnuData &Data", "mnuTransfer &Transfer",
+                                 "mnuHelp &Help"}));
 }
 
 void TestMainWindow::menuItems_data()
@@ -81,6 +83,10 @@ void TestMainWindow::menuItems_data()
                                          "mnuExportChannels|Export Channels...|",
                                          "mnuRadioHistory|Radio History...|", "mnuPrint|&Print|Ctrl+P",
                                          "mnuPrintPreview|Print Preview...|", "mnuExit|E&xit|Ctrl+X"};
+    QTest::newRow("Edit, nothing to undo")
+        << "mnuEdit"
+        << QStringList{"mnuUndo|Undo|Ctrl+Z", "mnuRedo|Redo|Ctrl+Shift+Z", "mnuCopyChannels|Copy Channels|Ctrl+Shift+C",
+                       "mnuPasteChannels|Paste Channels|Ctrl+Shift+V"};
     QTest::newRow("Data") << "mnuData" << QStringList{"mnuSysData|S&ystem Data|Ctrl+Y", "mnuChanData|&Channel Data|Ctrl+C"};
     QTest::newRow("Transfer") << "mnuTransfer"
                               << QStringList{"mnuDownload|Send &Upload|Ctrl+U", "mnuUpload|Receive &Download|Ctrl+D",
@@ -116,6 +122,8 @@ void TestMainWindow::menuItemsReachTheirCommands_data()
     QTest::newRow("mnuExportChannels") << "mnuExportChannels" << "exportChannels";
     QTest::newRow("mnuRadioHistory") << "mnuRadioHistory" << "radioHistory";
     QTest::newRow("mnuProgramFleet") << "mnuProgramFleet" << "programFleet";
+    QTest::newRow("mnuCopyChannels") << "mnuCopyChannels" << "copyChannels";
+    QTest::newRow("mnuPasteChannels") << "mnuPasteChannels" << "pasteChannels";
     QTest::newRow("mnuPrint") << "mnuPrint" << "print";
     QTest::newRow("mnuPrintPreview") << "mnuPrintPreview" << "printPreview";
     QTest::newRow("mnuSysData") << "mnuSysData" << "showSysData";
@@ -141,7 +149,10 @@ void TestMainWindow::shortcutsReachTheirCommands()
     QTest::keyClick(&f.main, Qt::Key_U, Qt::ControlModifier);
     QTest::keyClick(&f.main, Qt::Key_D, Qt::ControlModifier);
     QTest::keyClick(&f.main, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(f.ran, (QStringList{"send", "receive", "showSysData"}));
+    QTest::keyClick(&f.main, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&f.main, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&f.main, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f.ran, (QStringList{"send", "receive", "showSysData", "copyChannels", "pasteChannels", "showChanData"}));
 }
 
 void TestMainWindow::commandsLeftEmptyDoNothing()
@@ -149,8 +160,9 @@ void TestMainWindow::commandsLeftEmptyDoNothing()
     MainWindowFixture f;
     f.main.setCommands(MainCommands());
     for (const QString &item :
-         QStringList{"mnuOpen", "mnuSave", "mnuImportChannels", "mnuExportChannels", "mnuPrint", "mnuPrintPreview",
-                     "mnuSysData", "mnuChanData", "mnuDownload", "mnuUpload"})
+         QStringList{"mnuOpen", "mnuSave", "mnuImportChannels", "mnuExportChannels", "mnuCopyChannels",
+                     "mnuPasteChannels", "mnuPrint", "mnuPrintPreview", "mnuSysData", "mnuChanData", "mnuDownload",
+                     "mnuUpload"})
         f.menuItem(item)->trigger();
     f.main.Toolbar1_ButtonClick(QStringLiteral("Download"));
     QVERIFY(f.dialogs.shown.isEmpty());
@@ -304,6 +316,8 @@ void TestMainWindow::oneCommandAtATime()
             QTest::mouseClick(f.toolbarButton(QStringLiteral("Save")), Qt::LeftButton);
             f.main.Toolbar1_ButtonClick(QStringLiteral("Save"));
             QTest::keyClick(&f.main, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+            f.menuItem(QStringLiteral("mnuUndo"))->trigger();
             f.menuItem(QStringLiteral("mnuCommport"))->trigger();
             const QPoint spot(TwipsToPixels(2630, f.toolbar()), TwipsToPixels(180, f.toolbar()));
             QWidget *underSpot = f.toolbar()->childAt(spot);
@@ -316,10 +330,16 @@ void TestMainWindow::oneCommandAtATime()
         f.ran << QStringLiteral("send ended");
     };
     f.main.setCommands(commands);
+    // A change to undo, which no undo may touch while the image is sent.
+    {
+        const ImageChange change(f.main.context().history, QStringLiteral("Scan Speed"));
+        f.pub.RadioImage[ImageOffset::ScanSpeed] = 9;
+    }
 
     f.menuItem(QStringLiteral("mnuDownload"))->trigger();
 
     QCOMPARE(f.ran, (QStringList{"send started", "send ended"}));
+    QCOMPARE(f.pub.RadioImage[ImageOffset::ScanSpeed], 9);
     QCOMPARE(duringWait, QStringList{"close refused"});
     QVERIFY(f.dialogs.shown.isEmpty());
     QVERIFY(f.main.isVisible());
@@ -329,6 +349,7 @@ void TestMainWindow::oneCommandAtATime()
     // Afterwards everything runs again.
     QVERIFY(!f.main.commandRunning());
     QVERIFY(f.menuItem(QStringLiteral("mnuSave"))->isEnabled());
+    QVERIFY(f.menuItem(QStringLiteral("mnuUndo"))->isEnabled());
     QTest::mouseClick(f.toolbarButton(QStringLiteral("Save")), Qt::LeftButton);
     QCOMPARE(f.ran.last(), QStringLiteral("save"));
 }

@@ -1,7 +1,7 @@
 #include "TestShell.h"
 
 TestShell::TestShell()
-    : area(new QMdiArea), children(*area, main), context{pub, dialogs, children}
+    : area(new QMdiArea), children(*area, main), history(pub), context{pub, dialogs, children, history}
 {
     main.setCentralWidget(area);
     main.resize(1024, 768);

@@ -2,14 +2,16 @@
 
 #include "AppContext.h"
 #include "ChildWindows.h"
+#include "ImageHistory.h"
 #include "ScriptedDialogs.h"
 #include "modPublics.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
 
-// A main window with its child-window area, shared state and scripted
-// dialogs, for tests of windows that live inside the main window.
+// A main window with its child-window area, shared state, scripted dialogs
+// and a history of the changes to the image, for tests of windows that live
+// inside the main window.
 struct TestShell
 {
     TestShell();
@@ -19,5 +21,6 @@ struct TestShell
     modPublics pub;
     ScriptedDialogs dialogs;
     ChildWindows children;
+    ImageHistory history;
     AppContext context;
 };
