@@ -78,7 +78,7 @@ MainCommands HandedInCommands(frmMain &main, SerialLink &link)
     };
     commands.receive = [&context, &link, &timer1] {
         TransferContext transfer{context, link, timer1};
-        const NewHistoryOnReplace newHistory(context.history, context.pub);
+        const NewHistoryOnReplace newHistory(context.edits, context.pub);
         ReceiveFromRadio(transfer);
     };
     commands.programFleet = [&main, &context, &link] {

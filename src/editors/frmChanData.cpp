@@ -81,7 +81,7 @@ frmChanData::frmChanData(AppContext &context, QWidget *parent)
     m_ok->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &frmChanData::onOk);
     buildRowActions();
-    connect(&context.history, &ImageHistory::restored, this, &frmChanData::showImage);
+    connect(&context.edits, &ImageHistory::restored, this, &frmChanData::showImage);
 }
 
 void frmChanData::buildHeadings()
@@ -218,7 +218,7 @@ bool frmChanData::takeOverFrequency(int row)
     QLineEdit &box = *m_rows[row].mbChan;
     std::optional<TakeOverResult> result;
     {
-        const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Frequency")));
+        const ImageChange change(m_context.edits, ChannelStep(row, QStringLiteral("Frequency")));
         result = TakeOverFrequency(pub.RadioImage, pub.Band, row, box.displayText());
     }
     if (!result)
@@ -254,7 +254,7 @@ void frmChanData::keepTypedFrequency()
     if (row < 0 || !m_rows[row].mbChan->isModified())
         return;
     modPublics &pub = m_context.pub;
-    const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Frequency")));
+    const ImageChange change(m_context.edits, ChannelStep(row, QStringLiteral("Frequency")));
     TakeOverFrequency(pub.RadioImage, pub.Band, row, m_rows[row].mbChan->displayText());
 }
 
@@ -285,7 +285,7 @@ void frmChanData::onOffsetToggled(int row, bool ticked)
     if (m_chanDataLoading)
         return;
     modPublics &pub = m_context.pub;
-    const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Offset")));
+    const ImageChange change(m_context.edits, ChannelStep(row, QStringLiteral("Offset")));
     quint8 &flags = pub.RadioImage[ChannelRecordOffset(row) + 2];
     flags = ticked ? (flags | ChanFlagBits::Offset) : (flags & static_cast<quint8>(~ChanFlagBits::Offset));
     // The new step moves the shown frequency down onto its grid.
@@ -298,7 +298,7 @@ void frmChanData::onSquelchPicked(int row, int position)
     if (m_chanDataLoading)
         return;
     modPublics &pub = m_context.pub;
-    const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Squelch Type")));
+    const ImageChange change(m_context.edits, ChannelStep(row, QStringLiteral("Squelch Type")));
     pub.DataSaved = false;
     QComboBox &codes = *m_rows[row].cmbCode;
     const int at = ChannelRecordOffset(row);
@@ -313,7 +313,7 @@ void frmChanData::onCodePicked(int row, int position)
 {
     if (m_chanDataLoading)
         return;
-    const ImageChange change(m_context.history, ChannelStep(row, QStringLiteral("Code")));
+    const ImageChange change(m_context.edits, ChannelStep(row, QStringLiteral("Code")));
     m_context.pub.DataSaved = false;
     m_context.pub.RadioImage[ChannelRecordOffset(row) + 3] = static_cast<quint8>(position);
 }

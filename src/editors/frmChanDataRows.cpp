@@ -89,7 +89,7 @@ void frmChanData::rearrange(const QString &step, int focusRow,
     const int column = row >= 0 ? ColumnOf(m_rows[row], focusWidget()) : 0;
     modPublics &pub = m_context.pub;
     {
-        const ImageChange rearranged(m_context.history, step);
+        const ImageChange rearranged(m_context.edits, step);
         change(pub.RadioImage);
     }
     pub.DataSaved = false;

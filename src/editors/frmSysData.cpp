@@ -101,7 +101,7 @@ frmSysData::frmSysData(AppContext &context, QWidget *parent)
     connect(m_band, &QComboBox::activated, this, &frmSysData::onBandPicked);
     connect(m_chans, &QComboBox::activated, this, &frmSysData::onChansPicked);
     connect(m_ok, &QPushButton::clicked, this, &frmSysData::onOk);
-    connect(&context.history, &ImageHistory::restored, this, &frmSysData::showImage);
+    connect(&context.edits, &ImageHistory::restored, this, &frmSysData::showImage);
 }
 
 QGroupBox *frmSysData::buildFileFrame()
@@ -234,7 +234,7 @@ void frmSysData::onBandPicked(int position)
         return;
     }
     {
-        const ImageChange change(m_context.history, QStringLiteral("Band"));
+        const ImageChange change(m_context.edits, QStringLiteral("Band"));
         ApplyBandChange(pub.RadioImage, pub.Band, position);
     }
     showBandLabels(position);
@@ -244,7 +244,7 @@ void frmSysData::onBandPicked(int position)
 
 void frmSysData::onChansPicked(int position)
 {
-    const ImageChange change(m_context.history, QStringLiteral("Number of Channels"));
+    const ImageChange change(m_context.edits, QStringLiteral("Number of Channels"));
     ApplyChannelCount(m_context.pub.RadioImage, ListByte(ChannelCountList, position));
 }
 
@@ -252,7 +252,7 @@ void frmSysData::onOk()
 {
     modPublics &pub = m_context.pub;
     {
-        const ImageChange change(m_context.history, QStringLiteral("System Data"));
+        const ImageChange change(m_context.edits, QStringLiteral("System Data"));
         // A name that the field cannot show as it is stored is kept unless
         // the user edits the field.
         if (m_nameShownAsStored || m_file->isModified()) {

@@ -50,7 +50,7 @@ void ImportChosenFile(AppContext &app, const DataFileFolders &folders)
     if (!app.dialogs.confirmReport(report) || !anything)
         return;
     {
-        const ImageChange change(app.history, QStringLiteral("Import Channels"));
+        const ImageChange change(app.edits, QStringLiteral("Import Channels"));
         ApplyChannelImport(plan, app.pub.RadioImage);
     }
     app.pub.DataSaved = false;

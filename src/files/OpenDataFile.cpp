@@ -48,7 +48,7 @@ void LoadFile(AppContext &app, const QString &path)
         return;
     }
     std::copy(contents.bytes.cbegin(), contents.bytes.cend(), app.pub.RadioImage.begin());
-    app.history.clear();
+    app.edits.clear();
     app.pub.DataSaved = true;
     app.pub.DataFilePath = path;
     BandFromOpenedImage(app.pub.RadioImage, app.pub.Band);

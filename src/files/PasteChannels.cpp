@@ -70,7 +70,7 @@ void PasteChannels(AppContext &app)
     if (!app.dialogs.confirmReport(report) || !anything)
         return;
     {
-        const ImageChange change(app.history, PasteTitle);
+        const ImageChange change(app.edits, PasteTitle);
         ApplyChannelPaste(plan, pub.RadioImage);
     }
     pub.DataSaved = false;

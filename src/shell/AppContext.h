@@ -13,5 +13,5 @@ struct AppContext
     modPublics &pub;
     Dialogs &dialogs;
     ChildWindows &children;
-    ImageHistory &history;
+    ImageHistory &edits; // undo and redo
 };

@@ -70,7 +70,7 @@ frmDebug::frmDebug(AppContext &context, QWidget *parent)
     layout->addWidget(m_text1, 1, 1);
 
     // An undo or redo changes the image under the view.
-    connect(&context.history, &ImageHistory::restored, this,
+    connect(&context.edits, &ImageHistory::restored, this,
             [this] { m_text1->setPlainText(HexDumpText(m_context.pub.RadioImage)); });
 }
 

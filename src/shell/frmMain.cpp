@@ -10,7 +10,7 @@
 
 frmMain::frmMain(modPublics &pub, Dialogs &dialogs, const QString &programFolder, QWidget *parent)
     : QMainWindow(parent), m_pub(pub), m_dialogs(dialogs), m_programFolder(programFolder), m_area(new QMdiArea),
-      m_children(*m_area, *this), m_history(pub), m_context{pub, dialogs, m_children, m_history},
+      m_children(*m_area, *this), m_edits(pub), m_context{pub, dialogs, m_children, m_edits},
       m_guard([this](bool idle) {
           setCommandsEnabled(idle);
           updateUndoItems();

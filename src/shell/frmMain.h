@@ -91,7 +91,7 @@ private:
     const QString m_programFolder;
     QMdiArea *m_area;
     ChildWindows m_children;
-    ImageHistory m_history;
+    ImageHistory m_edits;
     AppContext m_context;
     QTimer m_timer1;
     HelpFile m_helpFile;

@@ -33,7 +33,7 @@ void frmMain::createEditMenu()
 {
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    QUndoStack &stack = m_history.stack();
+    QUndoStack &stack = m_edits.stack();
 
     // Not among the commands that the menu takes from a text box: the box
     // keeps these keys while it has typing of its own to undo.
@@ -71,7 +71,7 @@ void frmMain::showChildEditItems(QMenu &edit, const QList<QAction *> &ownItems)
 
 void frmMain::updateUndoItems()
 {
-    const QUndoStack &stack = m_history.stack();
+    const QUndoStack &stack = m_edits.stack();
     const bool idle = !m_guard.busy();
     m_undo->setText(ItemText(QStringLiteral("Undo"), stack.canUndo(), stack.undoText()));
     m_undo->setEnabled(idle && stack.canUndo());

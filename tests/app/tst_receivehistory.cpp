@@ -58,7 +58,7 @@ void TestReceiveHistory::receiveStartsANewHistory()
     frmMain main(pub, dialogs, folder.path());
     main.setCommands(HandedInCommands(main, link));
     main.showAndLoad();
-    ImageHistory &history = main.context().history;
+    ImageHistory &history = main.context().edits;
     {
         const ImageChange change(history, QStringLiteral("Scan Speed"));
         pub.RadioImage[ImageOffset::ScanSpeed] = 9;

@@ -223,7 +223,7 @@ void TestChannelRows::rowOperations()
             QCOMPARE(pub.RadioImage[offset], before[offset]);
     }
     const ImageBytes changed = pub.RadioImage;
-    QUndoStack &steps = m_fixture->main.context().history.stack();
+    QUndoStack &steps = m_fixture->main.context().edits.stack();
     QCOMPARE(steps.count(), 1);
     QCOMPARE(m_fixture->menuItem(QStringLiteral("mnuUndo"))->text(), QStringLiteral("Undo ") + step);
 
@@ -296,7 +296,7 @@ void TestChannelRows::insertWithSixteenInUseAsksFirst()
     QCOMPARE(asked[0].text, QStringLiteral("Channel 16 is in use and will be lost.\r\nInsert a channel anyway?"));
     QCOMPARE(asked[0].buttons, MsgButtons::YesNo);
     QCOMPARE(asked[0].title, QStringLiteral("Insert Channel"));
-    const QUndoStack &steps = m_fixture->main.context().history.stack();
+    const QUndoStack &steps = m_fixture->main.context().edits.stack();
     if (answer == MsgAnswer::Yes) {
         QCOMPARE(Channels(m_fixture->pub.RadioImage, 16), QStringLiteral("ANBCDAAAAAAAAAAA"));
         QCOMPARE(int(m_fixture->pub.RadioImage[ImageOffset::ChannelCount]), 16);
@@ -347,7 +347,7 @@ void TestChannelRows::typedValueIsTakenOverFirst()
     QCOMPARE(int(image[ChannelRecordOffset(2) + 3]), 7);
     QCOMPARE(qobject_cast<QLineEdit *>(rowControl("mbChan", 2))->displayText(), QStringLiteral("155.00000"));
     QCOMPARE(FocusWidget(), rowControl("mbChan", 2));
-    const QUndoStack &steps = m_fixture->main.context().history.stack();
+    const QUndoStack &steps = m_fixture->main.context().edits.stack();
     QCOMPARE(steps.count(), 2);
     QCOMPARE(steps.text(0), QStringLiteral("Channel 2 Frequency"));
     QCOMPARE(steps.text(1), QStringLiteral("Move Channel Down"));
@@ -363,7 +363,7 @@ void TestChannelRows::refusedValueStopsTheOperation()
 
     QCOMPARE(m_fixture->dialogs.messageTexts(), QStringList{"Data must be in the range of  150- 174"});
     QVERIFY(m_fixture->pub.RadioImage == before);
-    QCOMPARE(m_fixture->main.context().history.stack().count(), 0);
+    QCOMPARE(m_fixture->main.context().edits.stack().count(), 0);
     QCOMPARE(FocusWidget(), box);
 }
 

@@ -63,7 +63,7 @@ private:
     QWidget *sysData();
     template<class T> T *control(QWidget *form, const QString &name) const;
     QAction *item(const char *name) const;
-    QUndoStack &stack() { return m_fixture->main.context().history.stack(); }
+    QUndoStack &stack() { return m_fixture->main.context().edits.stack(); }
 
     std::unique_ptr<MainWindowFixture> m_fixture;
 };

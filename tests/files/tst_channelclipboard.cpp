@@ -111,7 +111,7 @@ void TestChannelClipboard::copyPutsTheChannelsAsTextAndAsAList()
                                       "2\t\t150.006250\t\t0.000000\tTSQL\t88.5\t88.5\t023\tNN\tFM\t6.25\t\t\n");
     QVERIFY(pub.RadioImage == before);
     QVERIFY(pub.DataSaved);
-    QCOMPARE(m_shell->history.stack().count(), 0);
+    QCOMPARE(m_shell->edits.stack().count(), 0);
 }
 
 void TestChannelClipboard::copyTakesOverATypedFrequency()
@@ -126,7 +126,7 @@ void TestChannelClipboard::copyTakesOverATypedFrequency()
 
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\n1\t\t155.000000\t")));
     QCOMPARE(Record(m_shell->pub.RadioImage, 0), QByteArray("\x9C\x40\x01\x00", 4));
-    QCOMPARE(m_shell->history.stack().undoText(), QStringLiteral("Channel 1 Frequency"));
+    QCOMPARE(m_shell->edits.stack().undoText(), QStringLiteral("Channel 1 Frequency"));
 }
 
 void TestChannelClipboard::pasteFitsTheBlockFromTheFocusedRow_data()
@@ -248,7 +248,7 @@ void TestChannelClipboard::pasteThatChangesNothing()
     }
     QVERIFY(pub.RadioImage == before);
     QVERIFY(pub.DataSaved);
-    QCOMPARE(m_shell->history.stack().count(), 0);
+    QCOMPARE(m_shell->edits.stack().count(), 0);
     QVERIFY(m_shell->children.window(ChanDataWindowName));
 }
 
@@ -283,7 +283,7 @@ void TestChannelClipboard::pasteIsOneStep()
     const ImageBytes pasted = pub.RadioImage;
     QCOMPARE(types->currentText(), QStringLiteral("CTCSS"));
 
-    QUndoStack &steps = m_shell->history.stack();
+    QUndoStack &steps = m_shell->edits.stack();
     QCOMPARE(steps.count(), 1);
     QCOMPARE(steps.undoText(), QStringLiteral("Paste Channels"));
     steps.undo();

@@ -161,7 +161,7 @@ void TestChannelCsvCommands::cancelChangesNothing()
     QVERIFY(pub.RadioImage == image);
     QVERIFY(pub.Band == band);
     QCOMPARE(pub.DataSaved, dataSaved);
-    QCOMPARE(m_shell->history.stack().count(), 0);
+    QCOMPARE(m_shell->edits.stack().count(), 0);
     QCOMPARE(pub.HelpTopic, QStringLiteral("~ABOUT"));
     QVERIFY(!m_shell->children.window(QStringLiteral("Help")));
     QCOMPARE(QDir(m_folders.program).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -212,7 +212,7 @@ void TestChannelCsvCommands::importShowsTheReportAndChangesOnlyTheChannels()
 
     // One step, undone and redone whole.
     const ImageBytes imported = pub.RadioImage;
-    QUndoStack &steps = m_shell->history.stack();
+    QUndoStack &steps = m_shell->edits.stack();
     QCOMPARE(steps.count(), 1);
     QCOMPARE(steps.undoText(), QStringLiteral("Import Channels"));
     pub.DataSaved = true;
@@ -283,7 +283,7 @@ void TestChannelCsvCommands::importOfNothingThatFitsOffersNoImport()
     QCOMPARE(shown.report.lines.size(), 2);
     QVERIFY(pub.RadioImage == before);
     QCOMPARE(pub.DataSaved, true);
-    QCOMPARE(m_shell->history.stack().count(), 0);
+    QCOMPARE(m_shell->edits.stack().count(), 0);
 }
 
 void TestChannelCsvCommands::exportWritesTheChannelsAndChangesNothing_data()

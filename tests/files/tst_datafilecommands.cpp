@@ -320,9 +320,9 @@ void TestDataFileCommands::openStartsANewHistory()
     QFETCH(MsgAnswer, unsavedAnswer);
     QFETCH(bool, newHistory);
     modPublics &pub = m_shell->pub;
-    QUndoStack &steps = m_shell->history.stack();
+    QUndoStack &steps = m_shell->edits.stack();
     {
-        const ImageChange change(m_shell->history, QStringLiteral("Scan Speed"));
+        const ImageChange change(m_shell->edits, QStringLiteral("Scan Speed"));
         pub.RadioImage[ImageOffset::ScanSpeed] = 9;
     }
     pub.DataSaved = false;

@@ -332,7 +332,7 @@ void TestMainWindow::oneCommandAtATime()
     f.main.setCommands(commands);
     // A change to undo, which no undo may touch while the image is sent.
     {
-        const ImageChange change(f.main.context().history, QStringLiteral("Scan Speed"));
+        const ImageChange change(f.main.context().edits, QStringLiteral("Scan Speed"));
         f.pub.RadioImage[ImageOffset::ScanSpeed] = 9;
     }
 

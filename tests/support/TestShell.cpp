@@ -1,7 +1,7 @@
 #include "TestShell.h"
 
 TestShell::TestShell()
-    : area(new QMdiArea), children(*area, main), history(pub), context{pub, dialogs, children, history}
+    : area(new QMdiArea), children(*area, main), edits(pub), context{pub, dialogs, children, edits}
 {
     main.setCentralWidget(area);
     main.resize(1024, 768);

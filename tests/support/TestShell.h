@@ -21,6 +21,6 @@ struct TestShell
     modPublics pub;
     ScriptedDialogs dialogs;
     ChildWindows children;
-    ImageHistory history;
+    ImageHistory edits;
     AppContext context;
 };
