@@ -56,6 +56,15 @@ QByteArray DataFileBytes(int band, const QList<std::pair<int, quint8>> &changes)
     return QByteArray(reinterpret_cast<const char *>(pub.RadioImage.data()), ImageOffset::RadioMemorySize);
 }
 
+QByteArray WithChecksum(QByteArray bytes)
+{
+    quint8 sum = 0;
+    for (int i = 0; i < ImageOffset::Checksum; ++i)
+        sum = static_cast<quint8>(sum + static_cast<quint8>(bytes[i]));
+    bytes[ImageOffset::Checksum] = static_cast<char>(sum);
+    return bytes;
+}
+
 bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -66,6 +66,8 @@ private:
 
 // Band's default image, bytes 0 to 127, with the given bytes changed.
 QByteArray DataFileBytes(int band, const QList<std::pair<int, quint8>> &changes = {});
+// The same bytes with byte 127 set to their checksum, as Send sets it.
+QByteArray WithChecksum(QByteArray bytes);
 
 bool WriteBytes(const QString &path, const QByteArray &bytes);
 QByteArray ReadBytes(const QString &path);

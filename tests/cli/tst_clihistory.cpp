@@ -13,12 +13,7 @@ namespace {
 // What the radio holds before it is written, and what the file gives it.
 QByteArray RadioMemory()
 {
-    QByteArray bytes = DataFileBytes(3, {{112, 'O'}, {113, 'L'}, {114, 'D'}});
-    quint8 sum = 0;
-    for (int i = 0; i < 127; ++i)
-        sum = static_cast<quint8>(sum + static_cast<quint8>(bytes[i]));
-    bytes[127] = static_cast<char>(sum);
-    return bytes;
+    return WithChecksum(DataFileBytes(3, {{112, 'O'}, {113, 'L'}, {114, 'D'}}));
 }
 
 QByteArray FileImage()
@@ -28,12 +23,7 @@ QByteArray FileImage()
 
 QByteArray Sent()
 {
-    QByteArray bytes = FileImage();
-    quint8 sum = 0;
-    for (int i = 0; i < 127; ++i)
-        sum = static_cast<quint8>(sum + static_cast<quint8>(bytes[i]));
-    bytes[127] = static_cast<char>(sum);
-    return bytes;
+    return WithChecksum(FileImage());
 }
 
 } // namespace

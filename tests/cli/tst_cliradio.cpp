@@ -19,15 +19,6 @@ QByteArray Configuration()
     return DataFileBytes(2, {{8, 0x00}, {9, 0x0A}, {10, 0x0D}, {11, 0x11}, {12, 0x13}, {13, 0xFF}, {127, 0xEE}});
 }
 
-QByteArray WithChecksum(QByteArray bytes)
-{
-    quint8 sum = 0;
-    for (int i = 0; i < 127; ++i)
-        sum = static_cast<quint8>(sum + static_cast<quint8>(bytes[i]));
-    bytes[127] = static_cast<char>(sum);
-    return bytes;
-}
-
 } // namespace
 
 
