@@ -247,6 +247,8 @@ void frmFleet::run()
         return;
     const QString logPath = m_logPath->text().trimmed();
     if (!logPath.isEmpty()) {
+        // A new account may have no documents folder yet.
+        QDir().mkpath(QFileInfo(logPath).absolutePath());
         m_log = std::make_unique<OutputTarget>(logPath, OutputUse::Append);
         if (!m_log->refusal().isEmpty()) {
             m_context.dialogs.message(QStringLiteral("The log %1 cannot be written.\n%2")

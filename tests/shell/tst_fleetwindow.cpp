@@ -103,7 +103,7 @@ frmFleet *TestFleetWindow::show(const QString &device)
                 run();
                 return true;
             },
-            m_folder->filePath("shop.log"));
+            m_folder->filePath("logs/shop.log"));
     });
     m_window = qobject_cast<frmFleet *>(m_shell->children.window(frmFleet::Name));
     return m_window;
@@ -154,7 +154,7 @@ void TestFleetWindow::threeRadiosNothingPressed()
     QCOMPARE(status(), "The run ended: " + summary);
     QVERIFY(statuses.contains("Radio 2 done: unplug it"));
     QVERIFY(statuses.contains("Waiting for radio 3: connect it and put it in programming mode."));
-    const QStringList log = QString::fromUtf8(FileBytes(m_folder->filePath("shop.log"))).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList log = QString::fromUtf8(FileBytes(m_folder->filePath("logs/shop.log"))).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(log.size(), 4);
     QVERIFY(log[1].endsWith("  radio 2  fleet.K48  written, verified"));
     QCOMPARE(log[3], summary);
@@ -205,7 +205,7 @@ void TestFleetWindow::cancelAtTheCableQuestion()
     QCOMPARE(m_shell->dialogs.messageTexts(), QStringList{CablePrompt});
     QCOMPARE(table()->rowCount(), 0);
     QVERIFY(radio.received().isEmpty());
-    QVERIFY(!QFile::exists(m_folder->filePath("shop.log")));
+    QVERIFY(!QFile::exists(m_folder->filePath("logs/shop.log")));
 }
 
 void TestFleetWindow::portThatDoesNotOpenEndsTheRun()
@@ -245,7 +245,7 @@ void TestFleetWindow::closingDuringARunAsksFirst()
     QCOMPARE(shown.size(), 3);
     QVERIFY(shown[1].startsWith("Radios are being programmed."));
     QTRY_VERIFY(!m_shell->children.window(frmFleet::Name));
-    const QStringList log = QString::fromUtf8(FileBytes(m_folder->filePath("shop.log"))).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList log = QString::fromUtf8(FileBytes(m_folder->filePath("logs/shop.log"))).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(log.size(), 2);
     QVERIFY(log[0].endsWith("radio 1  fleet.K48  written, verified"));
 }
