@@ -192,10 +192,16 @@ FleetRadioResult FleetRun::program(int number, const FleetOptions &options)
 void FleetRun::waitForRemoval(int number)
 {
     m_observer.waitingForRemoval(number);
+    qint64 askedMs = 0;
     for (;;) {
-        pause(AskingIntervalMs);
-        if (ending() || ask(true) != Presence::Answered)
+        pause(AskingIntervalMs - int(askedMs));
+        if (ending())
             return;
+        QElapsedTimer asked;
+        asked.start();
+        if (ask(true) != Presence::Answered)
+            return;
+        askedMs = asked.elapsed();
     }
 }
 
