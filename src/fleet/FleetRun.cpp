@@ -91,7 +91,7 @@ void FleetRun::pause(int milliseconds)
     m_pause = nullptr;
 }
 
-FleetRadioResult FleetRun::failed(int number, bool written)
+FleetRadioResult FleetRun::failed(int number, bool written, const QString &oldSetupPath)
 {
     FleetRadioResult result;
     result.number = number;
@@ -100,6 +100,7 @@ FleetRadioResult FleetRun::failed(int number, bool written)
     result.written = written;
     result.failure = m_sink.lastMessage();
     result.failedWith = m_lastOutcome;
+    result.oldSetupPath = oldSetupPath;
     return result;
 }
 
@@ -154,32 +155,24 @@ FleetRadioResult FleetRun::program(int number, const FleetOptions &options)
         if (!kept.error.isEmpty()) {
             // A radio whose old setup cannot be kept is not overwritten.
             m_oldSetupError = kept.error;
-            result = failed(number, false);
-            result.failure = QStringLiteral("The radio's old setup could not be kept in the history: %1").arg(kept.error);
-            result.failedWith = TransferOutcome::Declined;
-            return result;
+            FleetRadioResult refused = failed(number, false);
+            refused.failure = QStringLiteral("The radio's old setup could not be kept in the history: %1").arg(kept.error);
+            refused.failedWith = TransferOutcome::Declined;
+            return refused;
         }
         result.oldSetupPath = kept.path;
     }
     m_pub.RadioImage = m_image;
-    if (exchange(SendExchange, *m_keeping, false) != TransferOutcome::Done) {
-        const QString oldSetupPath = result.oldSetupPath;
-        result = failed(number, false);
-        result.oldSetupPath = oldSetupPath;
-        return result;
-    }
+    if (exchange(SendExchange, *m_keeping, false) != TransferOutcome::Done)
+        return failed(number, false, result.oldSetupPath);
     result.written = true;
     result.time = QDateTime::currentDateTime();
     if (!options.verify) {
         result.outcome = FleetOutcome::Written;
         return result;
     }
-    if (exchange(ReceiveExchange, m_sink, false) != TransferOutcome::Done) {
-        const QString oldSetupPath = result.oldSetupPath;
-        result = failed(number, true);
-        result.oldSetupPath = oldSetupPath;
-        return result;
-    }
+    if (exchange(ReceiveExchange, m_sink, false) != TransferOutcome::Done)
+        return failed(number, true, result.oldSetupPath);
     BandState readBand = m_band;
     BandFromOpenedImage(m_pub.RadioImage, readBand);
     result.differences = ImageDifferences(LoadedImage{m_image, m_band}, LoadedImage{m_pub.RadioImage, readBand});

@@ -56,7 +56,7 @@ private:
     TransferOutcome exchange(TransferOutcome (*steps)(RadioExchange &), TransferSink &sink, bool storesBand);
     Arrival awaitRadio(int number, const FleetOptions &options);
     FleetRadioResult program(int number, const FleetOptions &options);
-    FleetRadioResult failed(int number, bool written);
+    FleetRadioResult failed(int number, bool written, const QString &oldSetupPath = QString());
     void waitForRemoval(int number);
     void pause(int milliseconds);
     bool ending() const { return m_stop || !m_endReason.isEmpty(); }
