@@ -52,6 +52,16 @@ QStringList ImportReportLines(const ChannelImportPlan &plan)
     return lines;
 }
 
+QString ImportReportCounts(const ChannelImportPlan &plan)
+{
+    return QStringLiteral("%1 taken as they are, %2 snapped down onto the channel step, %3 refused, %4 past the "
+                          "sixteenth channel.")
+        .arg(plan.count(PlannedChannel::Outcome::Taken))
+        .arg(plan.count(PlannedChannel::Outcome::Snapped))
+        .arg(plan.count(PlannedChannel::Outcome::Refused))
+        .arg(plan.count(PlannedChannel::Outcome::PastLast));
+}
+
 QString ImportReportSummary(const ChannelImportPlan &plan)
 {
     const QString bandName = IsValidBand(plan.band.FreqBand)
@@ -68,11 +78,5 @@ QString ImportReportSummary(const ChannelImportPlan &plan)
                                  "name, scan speed and dwell times stay as they are.")
                       .arg(where, QString::number(imported), bandName);
     }
-    summary += QStringLiteral("\n%1 taken as they are, %2 snapped down onto the channel step, %3 refused, "
-                              "%4 past the sixteenth channel.")
-                   .arg(plan.count(PlannedChannel::Outcome::Taken))
-                   .arg(plan.count(PlannedChannel::Outcome::Snapped))
-                   .arg(plan.count(PlannedChannel::Outcome::Refused))
-                   .arg(plan.count(PlannedChannel::Outcome::PastLast));
-    return summary;
+    return summary + u'\n' + ImportReportCounts(plan);
 }

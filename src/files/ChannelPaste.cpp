@@ -2,6 +2,7 @@
 
 #include "ChannelCsvColumns.h"
 #include "ChannelCsvReader.h"
+#include "ChannelImportReport.h"
 #include "ChannelRecord.h"
 #include "ChannelRows.h"
 #include "SysDataFields.h"
@@ -99,11 +100,5 @@ QString PasteReportSummary(const ChannelImportPlan &plan, const ImageBytes &onto
                                  "speed and dwell times stay as they are.")
                       .arg(where, count, bandName);
     }
-    summary += QStringLiteral("\n%1 taken as they are, %2 snapped down onto the channel step, %3 refused, "
-                              "%4 past the sixteenth channel.")
-                   .arg(plan.count(PlannedChannel::Outcome::Taken))
-                   .arg(plan.count(PlannedChannel::Outcome::Snapped))
-                   .arg(plan.count(PlannedChannel::Outcome::Refused))
-                   .arg(plan.count(PlannedChannel::Outcome::PastLast));
-    return summary;
+    return summary + u'\n' + ImportReportCounts(plan);
 }
