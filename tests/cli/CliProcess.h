@@ -71,3 +71,8 @@ QByteArray WithChecksum(QByteArray bytes);
 
 bool WriteBytes(const QString &path, const QByteArray &bytes);
 QByteArray ReadBytes(const QString &path);
+
+#ifdef Q_OS_UNIX
+// A socket file at `path`, left behind once its descriptor is closed.
+bool BindSocket(const QString &path);
+#endif

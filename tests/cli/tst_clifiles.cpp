@@ -13,9 +13,7 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -36,23 +34,6 @@ SerialPortEntry UsbAdapter(const QString &device)
     return {device, QStringLiteral("USB-Serial Controller"), QStringLiteral("Prolific"), QString(), 0x067b, 0x2303};
 }
 
-#ifdef Q_OS_UNIX
-// A socket file at `path`, left behind once its descriptor is closed.
-bool BindSocket(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    if (name.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::copy(name.cbegin(), name.cend(), address.sun_path);
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (socket >= 0)
-        ::close(socket);
-    return bound;
-}
-#endif
 
 // A data file's bytes as Open takes them in, the band named by byte 1.
 LoadedImage Opened(const QByteArray &bytes)

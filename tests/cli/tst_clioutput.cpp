@@ -9,10 +9,8 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -77,16 +75,8 @@ bool Make(const QString &kind, const QString &path)
         made = ::mkfifo(name.constData(), 0666) == 0;
     else if (kind == u"folder")
         made = QDir().mkdir(path);
-    else if (kind == u"socket") {
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        if (name.size() >= qsizetype(sizeof address.sun_path))
-            return false;
-        std::copy(name.cbegin(), name.cend(), address.sun_path);
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        made = ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-        ::close(socket);
-    }
+    else if (kind == u"socket")
+        made = BindSocket(path);
     return made && (kind == u"block" || ::chmod(name.constData(), 0777) == 0);
 }
 
