@@ -15,7 +15,8 @@ HistoryEntry ReadHistoryEntry(const QString &path)
     entry.path = path;
     const QFileInfo file(path);
     const std::optional<HistoryNameParts> name = ParseHistoryEntryFileName(file.fileName());
-    entry.time = name ? name->time : file.lastModified();
+    entry.written = file.lastModified();
+    entry.time = name ? name->time : entry.written;
     if (name)
         entry.kind = name->kind;
 

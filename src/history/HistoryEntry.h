@@ -14,6 +14,7 @@ struct HistoryEntry
 {
     QString path;
     QDateTime time;                  // from its name, else the file's own time
+    QDateTime written;               // the file's own time, finer than the name's second
     std::optional<HistoryKind> kind; // none: a file not named as an entry
     QString unreadable;              // empty when the file is a whole data file
     ImageBytes image{};

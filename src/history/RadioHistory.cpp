@@ -83,8 +83,12 @@ QList<HistoryEntry> ListHistory(const QString &folder)
     QList<HistoryEntry> entries;
     for (const QString &path : DataFilesIn(folder))
         entries << ReadHistoryEntry(path);
+    // Entries of one second (a read before a write, the write, its
+    // read-back) follow the order their files were written in.
     std::stable_sort(entries.begin(), entries.end(), [](const HistoryEntry &a, const HistoryEntry &b) {
-        return a.time != b.time ? a.time > b.time : a.path > b.path;
+        if (a.time != b.time)
+            return a.time > b.time;
+        return a.written != b.written ? a.written > b.written : a.path > b.path;
     });
     return entries;
 }

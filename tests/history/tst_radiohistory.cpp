@@ -64,6 +64,7 @@ private slots:
     void prunedByAge_data();
     void prunedByAge();
     void listedNewestFirstWithUnreadable();
+    void oneSecondListedInTheOrderWritten();
     void faultsReportedAndNothingLeft();
     void fullFileSystem();
     void settings();
@@ -203,6 +204,23 @@ void TestRadioHistory::listedNewestFirstWithUnreadable()
     QVERIFY(!entries[1].kind);
     QVERIFY(entries[1].unreadable.contains("3 bytes"));
     QCOMPARE(entries[2].path, early);
+}
+
+void TestRadioHistory::oneSecondListedInTheOrderWritten()
+{
+    // A read before a write, the write and its read-back, in one second:
+    // their names sort otherwise than they were written.
+    QTemporaryDir home;
+    QStringList written;
+    for (HistoryKind kind : {HistoryKind::BeforeWrite, HistoryKind::Sent, HistoryKind::Received})
+        written << AddToHistory(home.path(), kind, BandImage(1), 1, Noon, 0).path;
+    for (int i = 0; i < written.size(); ++i)
+        SetAge(written[i], Noon.addMSecs(100 * i));
+
+    QStringList listed;
+    for (const HistoryEntry &entry : ListHistory(home.path()))
+        listed << entry.path;
+    QCOMPARE(listed, (QStringList{written[2], written[1], written[0]}));
 }
 
 void TestRadioHistory::faultsReportedAndNothingLeft()
