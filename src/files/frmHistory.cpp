@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -119,7 +120,10 @@ void frmHistory::load()
     m_keepDays->setValue(HistoryKeepDays());
     m_folderLabel->setText(QStringLiteral("Folder: %1").arg(QDir::toNativeSeparators(m_folder)));
     fillTable();
-    resize(640, 360);
+    // Room for every column; the child window takes it.
+    setMinimumSize(640, 360);
+    if (QWidget *window = m_context.children.subWindowOf(*this))
+        window->adjustSize();
     m_context.children.CenterChild(*this);
     m_table->setFocus();
 }

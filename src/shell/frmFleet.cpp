@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -99,7 +100,7 @@ frmFleet::frmFleet(AppContext &context, SerialLink &link,
       m_keepOldSetup(CheckBox(QStringLiteral("chkKeepOldSetup"), QStringLiteral("&Keep each radio's old setup"))),
       m_handsFree(CheckBox(QStringLiteral("chkHandsFree"), QStringLiteral("&Hands-free"))),
       m_logPath(new QLineEdit(defaultLog)),
-      m_chooseLog(Button(QStringLiteral("cmdChooseLog"), QStringLiteral("C&hoose..."))),
+      m_chooseLog(Button(QStringLiteral("cmdChooseLog"), QStringLiteral("&Choose..."))),
       m_start(Button(QStringLiteral("cmdStart"), QStringLiteral("&Start"))),
       m_next(Button(QStringLiteral("cmdNext"), QStringLiteral("&Next Radio"))),
       m_stop(Button(QStringLiteral("cmdStop"), QStringLiteral("S&top"))), m_radios(new QTableWidget),
@@ -196,7 +197,10 @@ void frmFleet::load()
 {
     m_context.children.CloseOtherForms(Name);
     m_what->setText(WhatIsWritten(m_context.pub));
-    resize(680, 520);
+    // Room for the table and the status line; the child window takes it.
+    setMinimumSize(640, 460);
+    if (QWidget *window = m_context.children.subWindowOf(*this))
+        window->adjustSize();
     m_context.children.CenterChild(*this);
     m_start->setFocus();
 }
