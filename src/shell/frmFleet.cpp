@@ -136,7 +136,8 @@ frmFleet::~frmFleet() = default;
 void frmFleet::buildControls()
 {
     m_what->setObjectName(QStringLiteral("lblWhat"));
-    m_what->setAccessibleName(QStringLiteral("What will be written"));
+    // The labels' names stay their shown text, which a screen reader reads.
+    m_what->setAccessibleDescription(QStringLiteral("What will be written"));
     m_logPath->setObjectName(QStringLiteral("txtLog"));
     m_logPath->setAccessibleName(QStringLiteral("Log file"));
     auto *logCaption = new QLabel(QStringLiteral("&Log file (appended):"));
@@ -154,9 +155,9 @@ void frmFleet::buildControls()
     m_radios->horizontalHeader()->setStretchLastSection(true);
 
     m_summary->setObjectName(QStringLiteral("lblSummary"));
-    m_summary->setAccessibleName(QStringLiteral("Summary"));
+    m_summary->setAccessibleDescription(QStringLiteral("Summary"));
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    m_status->setAccessibleName(QStringLiteral("Status"));
+    m_status->setAccessibleDescription(QStringLiteral("Status"));
     QFont large = m_status->font();
     large.setPointSizeF(large.pointSizeF() * 1.8);
     large.setBold(true);
